@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Kestrova needs that are missing.
+#   install-deps.sh run    what building and running the application needs
+#   install-deps.sh test   that, plus what the tests and benchmarks need
+set -euo pipefail
+
+run_packages=(
+    g++ cmake make pkg-config
+    qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
+    libsimpleini-dev
+    fonts-dejavu-core
+)
+test_packages=(
+    libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool x11-utils imagemagick
+    desktop-file-utils appstream
+)
+
+packages=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+command="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+if [[ $(id -u) -ne 0 ]]; then
+    echo "Kestrova needs packages that are not installed. Install them as root with:" >&2
+    echo "  sudo sh -c '$command'" >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+sh -c "$command"

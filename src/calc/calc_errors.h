@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace kestrova::calc {
+
+// Base of every error the calculation raises. The message is kept in UTF-16
+// (the form the windows show) and in UTF-8 for what().
+class CalcError : public std::exception {
+public:
+    explicit CalcError(std::u16string message);
+    const std::u16string &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    std::u16string m_message;
+    std::string m_utf8;
+};
+
+// A text that is not a number: "'<text>' is not a valid floating point value".
+class ConversionError : public CalcError {
+public:
+    explicit ConversionError(std::u16string_view text);
+};
+
+// The three floating-point faults that end a calculation. Underflow and
+// inexact results are never errors.
+class InvalidOperationError : public CalcError {
+public:
+    InvalidOperationError();
+};
+
+class DivisionByZeroError : public CalcError {
+public:
+    DivisionByZeroError();
+};
+
+class OverflowError : public CalcError {
+public:
+    OverflowError();
+};
+
+std::string toUtf8(std::u16string_view text);
+std::u16string fromUtf8(std::string_view text);
+
+} // namespace kestrova::calc
