@@ -15,3 +15,10 @@ if(KESTROVA_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(kestrova_build_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Strict string handling for everything built on Qt.
+add_library(kestrova_qt_settings INTERFACE)
+target_compile_definitions(kestrova_qt_settings INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER
+    QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+target_link_libraries(kestrova_qt_settings INTERFACE kestrova_build_settings)

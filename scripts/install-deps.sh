@@ -8,7 +8,7 @@ run_packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     libsimpleini-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wine
 )
 test_packages=(
     libgtest-dev libbenchmark-dev

@@ -1,0 +1,59 @@
+// Kestrova: how a key press becomes a result.
+//
+// A key typed into an entry (ui/decimal_entry) is checked against the
+// entry's typing rules; the changed text runs the window's change handler
+// (ui/form1), which turns it into a count of ten-thousandths (calc/). The
+// Calculate button, a unit switch and the start run the packing calculation
+// (calc/packing) and write the result label. Settings (settings/) restore
+// the window when it is created and save it when it closes. This file
+// builds the application around them: the error box, the skin, the two
+// windows and the event loop.
+
+#include "error_box.h"
+#include "fonts.h"
+#include "session_end.h"
+#include "skin_manager.h"
+
+#include <event_guard.h>
+#include <form1.h>
+#include <form2.h>
+#include <fp_mode.h>
+#include <stored_lengths.h>
+
+#include <QApplication>
+#include <QIcon>
+
+#ifndef KESTROVA_VERSION
+#define KESTROVA_VERSION "0"
+#endif
+
+int main(int argc, char *argv[])
+{
+    using namespace kestrova;
+    calc::useExtendedFloatingPointMode();
+
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kestrova/icons/kestrova.svg")));
+
+    app::provideWindowFont();
+    ui::setExceptionReporter(app::showErrorBox);
+    app::SessionEnd sessionEnd;
+
+    app::SkinManager skins;
+    skins.activate(app::kDefaultSkinName, [](const QString &message) {
+        ui::reportException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
+    });
+
+    calc::StoredLengths values; // the program's lengths, once for the whole program
+    ui::TForm1 form1(values);   // built hidden; FormCreate has run
+    auto *form2 = new ui::TForm2(&form1);
+    form2->setCentreOver(&form1);
+    form1.setAboutWindow(form2);
+    QObject::connect(&form1, &ui::TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    form1.show();
+    return application.exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrova::settings {
+
+enum class FileState { Missing, Readable, Unreadable };
+
+struct FileContents {
+    FileState state = FileState::Missing;
+    std::string bytes;
+};
+
+FileContents readWholeFile(const std::filesystem::path &path);
+
+// Replaces the file in one step (a temporary file beside it, flushed to
+// disk, then renamed over it), so a crash, a kill or a full disk leaves
+// either the old file or the new one. The folder is created when missing.
+bool writeFileAtomically(const std::filesystem::path &path, std::string_view bytes);
+
+// Whether a file can be created in the folder that holds path.
+bool canCreateBeside(const std::filesystem::path &path);
+
+} // namespace kestrova::settings

@@ -1,0 +1,190 @@
+#include "decimal_entry.h"
+
+#include "event_guard.h"
+
+#include <meta_call_bridge.h>
+#include "user_number_format.h"
+
+#include <stored_lengths.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+
+namespace kestrova::ui {
+
+using settings::toQString;
+using settings::toU16;
+using settings::userNumberFormat;
+
+namespace {
+constexpr QColor kCueColour{128, 128, 128};
+constexpr int kCueLeft = 3;
+constexpr int kCueTop = 2;
+
+bool isUndoOrRedo(QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+}
+} // namespace
+
+TDecimalEntry::TDecimalEntry(QWidget *parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // User edits arrive here; the program's own changes notify in showText.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_changingByProgram)
+            runGuarded([this] { notifyChange(); });
+    });
+}
+
+QString TDecimalEntry::emptyText() { return QStringLiteral("0.000"); }
+
+void TDecimalEntry::setText(const QString &text)
+{
+    showText(toQString(calc::renderEntryText(toU16(text), userNumberFormat())));
+}
+
+void TDecimalEntry::setTextByName(const QString &text)
+{
+    settings::carryAcrossMetaCall([&] { setText(text); });
+}
+
+void TDecimalEntry::showText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        return;
+    m_changingByProgram = true;
+    QLineEdit::setText(text);
+    m_changingByProgram = false;
+    notifyChange();
+}
+
+void TDecimalEntry::notifyChange()
+{
+    if (OnChange)
+        OnChange();
+}
+
+EditState TDecimalEntry::editState() const
+{
+    EditState state;
+    state.text = QLineEdit::text();
+    state.cursor = cursorPosition();
+    if (hasSelectedText()) {
+        state.selectionStart = selectionStart();
+        state.selectionLength = static_cast<int>(selectedText().size());
+    }
+    return state;
+}
+
+void TDecimalEntry::applyEdit(const EditState &state)
+{
+    if (state.text != QLineEdit::text()) {
+        // A user edit: the textChanged connection runs OnChange, guarded.
+        QLineEdit::setText(state.text);
+    }
+    setCursorPosition(state.cursor);
+}
+
+void TDecimalEntry::pasteFromClipboard()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto text = pastedText(editState(), clipboard ? clipboard->text() : QString(), userNumberFormat());
+    if (text)
+        runGuarded([&] { setText(*text); });
+}
+
+void TDecimalEntry::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFromClipboard();
+        return;
+    }
+    if (isUndoOrRedo(event))
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        event->ignore(); // reaches the window, which has no default or cancel button
+        return;
+    }
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command || typed.isEmpty() || typed.front().unicode() < 0x20 || typed.front().unicode() == 0x7F) {
+        QLineEdit::keyPressEvent(event); // navigation, Backspace, Delete, Ctrl+A/C/X
+        return;
+    }
+    // A refused character changes nothing and makes no sound.
+    if (const auto edited = typeCharacter(editState(), typed.front(), userNumberFormat()))
+        applyEdit(*edited);
+}
+
+void TDecimalEntry::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click places the caret where it lands; every other way in selects all.
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}
+
+void TDecimalEntry::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return; // the context menu keeps the entry's edit going
+    QPointer<TDecimalEntry> self(this);
+    runGuarded([&] { setText(QLineEdit::text()); });
+    if (self)
+        update();
+}
+
+void TDecimalEntry::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton)
+        return; // no selection paste that would pass the checks by
+    QLineEdit::mousePressEvent(event);
+}
+
+void TDecimalEntry::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton)
+        return;
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TDecimalEntry::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
+            menu->removeAction(action);
+        } else if (name == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { pasteFromClipboard(); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TDecimalEntry::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!QLineEdit::text().isEmpty() || hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(kCueColour);
+    const QRect area = rect().adjusted(kCueLeft, kCueTop, 0, 0);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, emptyText());
+}
+
+} // namespace kestrova::ui

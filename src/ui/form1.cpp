@@ -1,0 +1,145 @@
+#include "form1.h"
+
+#include "event_guard.h"
+#include "message_boxes.h"
+#include "ui_form1.h"
+#include "user_number_format.h"
+
+#include <nice_settings.h>
+#include <packing.h>
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#ifndef KESTROVA_MAKER_URL
+#define KESTROVA_MAKER_URL "kestrova.example.org"
+#endif
+
+namespace kestrova::ui {
+
+using settings::toQString;
+using settings::toU16;
+using settings::userNumberFormat;
+
+namespace {
+constexpr QSize kClientSize{393, 283};
+} // namespace
+
+TForm1::TForm1(calc::StoredLengths &values, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::Form1>()), m_values(values)
+{
+    ui->setupUi(this);
+    setFixedSize(kClientSize);
+
+    const QString makerUrl = QStringLiteral(KESTROVA_MAKER_URL);
+    ui->sWebLabel3->setText(ui->sWebLabel3->text() + makerUrl);
+    ui->sWebLabel3->setURL(makerUrl);
+    QWidget::setTabOrder(ui->Button2, ui->RadioGroup1->button(0));
+    QWidget::setTabOrder(ui->RadioGroup1->button(0), ui->RadioGroup1->button(1));
+    QWidget::setTabOrder(ui->RadioGroup1->button(1), ui->Button4);
+
+    configureSettings();
+    attachHandlers();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft());
+    ui->eDia->setFocus(Qt::OtherFocusReason);
+    runGuarded([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::configureSettings()
+{
+    NiceSettings1 = new settings::TNiceSettings(this);
+    NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
+    NiceSettings1->setStoredProps({QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("RadioGroup1.ItemIndex"),
+                                   QStringLiteral("eDia.text"), QStringLiteral("eOffset.text"),
+                                   QStringLiteral("eWidth.text")});
+    NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
+    NiceSettings1->setIniFile(QStringLiteral("Settings.ini"));
+    NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
+}
+
+void TForm1::attachHandlers()
+{
+    auto onClick = [this](QPushButton *button, void (TForm1::*handler)(QObject *)) {
+        connect(button, &QPushButton::clicked, this, [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+    };
+    onClick(ui->Button2, &TForm1::Button2Click);
+    onClick(ui->Button3, &TForm1::Button3Click);
+    onClick(ui->Button4, &TForm1::Button4Click);
+    ui->RadioGroup1->OnClick = [this] { RadioGroup1Click(ui->RadioGroup1); };
+    ui->eDia->OnChange = [this] { eDiaChange(ui->eDia); };
+    ui->eOffset->OnChange = [this] { eOffsetChange(ui->eOffset); };
+    ui->eWidth->OnChange = [this] { eWidthChange(ui->eWidth); };
+}
+
+int TForm1::Left() const { return frameGeometry().x(); }
+void TForm1::setLeft(int left) { move(left, Top()); }
+int TForm1::Top() const { return frameGeometry().y(); }
+void TForm1::setTop(int top) { move(Left(), top); }
+int TForm1::Width() const { return frameGeometry().width(); }
+void TForm1::setWidth(int width) { setFixedWidth(width - (frameGeometry().width() - QWidget::width())); }
+int TForm1::Height() const { return frameGeometry().height(); }
+void TForm1::setHeight(int height) { setFixedHeight(height - (frameGeometry().height() - QWidget::height())); }
+
+void TForm1::FormCreate(QObject *)
+{
+    NiceSettings1->LoadSettings();
+    Button3Click(this);
+}
+
+void TForm1::FormClose(QObject *) { NiceSettings1->SaveSettings(); }
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    runGuarded([this] { FormClose(this); });
+    event->accept();
+    Q_EMIT closed();
+}
+
+void TForm1::Button2Click(QObject *) { close(); }
+
+void TForm1::Button3Click(QObject *)
+{
+    const std::u16string dia = toU16(ui->eDia->text());
+    const std::u16string offset = toU16(ui->eOffset->text());
+    const std::u16string width = toU16(ui->eWidth->text());
+    const calc::PackingOutcome outcome =
+        calc::calculatePacking(m_values, {dia, offset, width}, ui->RadioGroup1->ItemIndex(), userNumberFormat());
+    if (outcome.warnFallThrough)
+        showFallThroughWarning();
+    if (outcome.resultText)
+        ui->Label10->setText(toQString(*outcome.resultText));
+}
+
+void TForm1::Button4Click(QObject *)
+{
+    if (m_about)
+        m_about->exec(); // the result does not matter
+}
+
+void TForm1::RadioGroup1Click(QObject *)
+{
+    // Each entry's change handler stores its converted count before the
+    // next entry is converted; the calculation then sees all three.
+    const int unit = ui->RadioGroup1->ItemIndex();
+    ui->eOffset->setText(toQString(calc::unitSwitchText(m_values.OffsetValue, unit, userNumberFormat())));
+    ui->eDia->setText(toQString(calc::unitSwitchText(m_values.DiaValue, unit, userNumberFormat())));
+    ui->eWidth->setText(toQString(calc::unitSwitchText(m_values.WidthValue, unit, userNumberFormat())));
+    ui->Label10->clear();
+    Button3Click(this);
+}
+
+void TForm1::eDiaChange(QObject *) { calc::storeDiameterText(m_values, toU16(ui->eDia->text()), userNumberFormat()); }
+void TForm1::eOffsetChange(QObject *) { calc::storeOffsetText(m_values, toU16(ui->eOffset->text()), userNumberFormat()); }
+void TForm1::eWidthChange(QObject *) { calc::storeWidthText(m_values, toU16(ui->eWidth->text()), userNumberFormat()); }
+
+} // namespace kestrova::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <stored_lengths.h>
+
+#include <QWidget>
+
+#include <memory>
+
+class QDialog;
+
+namespace Ui {
+class Form1;
+}
+
+namespace kestrova::settings {
+class TNiceSettings;
+}
+
+namespace kestrova::ui {
+
+// The calculator window. Its controls come from form1.ui; its behaviour is
+// the handlers below, attached once the definition is loaded, so loading
+// runs none of them. Left, Top, Width and Height are the outer frame in
+// screen pixels, reachable by name for the settings component.
+class TForm1 : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    Q_PROPERTY(int Width READ Width WRITE setWidth)
+    Q_PROPERTY(int Height READ Height WRITE setHeight)
+
+public:
+    // Builds the window hidden at the top-left corner of the primary screen
+    // and runs FormCreate; an exception escaping it is reported and the
+    // window is completed all the same.
+    explicit TForm1(calc::StoredLengths &values, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The About window that Button4Click shows.
+    void setAboutWindow(QDialog *about) { m_about = about; }
+
+    int Left() const;
+    void setLeft(int left);
+    int Top() const;
+    void setTop(int top);
+    int Width() const;
+    void setWidth(int width);
+    int Height() const;
+    void setHeight(int height);
+
+    settings::TNiceSettings *NiceSettings1 = nullptr;
+
+    // Handlers, named after the control and the event.
+    void FormCreate(QObject *Sender);
+    void FormClose(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void Button4Click(QObject *Sender);
+    void RadioGroup1Click(QObject *Sender);
+    void eDiaChange(QObject *Sender);
+    void eOffsetChange(QObject *Sender);
+    void eWidthChange(QObject *Sender);
+
+Q_SIGNALS:
+    // The window was closed; as the main window this ends the program.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void attachHandlers();
+    void configureSettings();
+
+    std::unique_ptr<Ui::Form1> ui;
+    calc::StoredLengths &m_values;
+    QDialog *m_about = nullptr;
+};
+
+} // namespace kestrova::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace kestrova::ui {
+
+// Shows a vector picture stretched over the widget's box with its aspect
+// ratio kept, centred.
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Source READ Source WRITE setSource)
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    QString Source() const { return m_source; }
+    void setSource(const QString &source);
+    QSize pictureSize() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_source;
+    QSvgRenderer *m_renderer;
+};
+
+} // namespace kestrova::ui
