@@ -53,7 +53,15 @@ TForm1::TForm1(calc::StoredLengths &values, QWidget *parent)
     runGuarded([this] { FormCreate(this); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // No handler runs while the window is taken apart (an entry losing the
+    // focus then would still re-render and notify).
+    ui->eDia->OnChange = nullptr;
+    ui->eOffset->OnChange = nullptr;
+    ui->eWidth->OnChange = nullptr;
+    ui->RadioGroup1->OnClick = nullptr;
+}
 
 void TForm1::configureSettings()
 {
