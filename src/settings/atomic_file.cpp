@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -53,16 +52,30 @@ std::filesystem::path folderOf(const std::filesystem::path &path)
 
 FileContents readWholeFile(const std::filesystem::path &path)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return {error ? FileState::Unreadable : FileState::Missing, {}};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {FileState::Unreadable, {}};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return {FileState::Unreadable, {}};
-    return {FileState::Readable, std::move(bytes)};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+    FileContents contents{FileState::Readable, {}};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        contents.state = FileState::Unreadable;
+    } else {
+        char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got == 0)
+                break;
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                contents = {FileState::Unreadable, {}};
+                break;
+            }
+            contents.bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return contents;
 }
 
 bool writeFileAtomically(const std::filesystem::path &path, std::string_view bytes)

@@ -136,6 +136,11 @@ RegistryKey *RegistryDocument::find(std::u16string_view path)
     return nullptr;
 }
 
+const RegistryKey *RegistryDocument::find(std::u16string_view path) const
+{
+    return const_cast<RegistryDocument *>(this)->find(path);
+}
+
 RegistryKey &RegistryDocument::findOrAdd(std::u16string_view path)
 {
     if (RegistryKey *key = find(path))

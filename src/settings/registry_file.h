@@ -38,6 +38,7 @@ struct RegistryDocument {
     std::vector<RegistryKey> keys;
 
     RegistryKey *find(std::u16string_view path);
+    const RegistryKey *find(std::u16string_view path) const;
     RegistryKey &findOrAdd(std::u16string_view path);
 };
 
