@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts the built program under its own virtual X server and drives it as a
+# user would: the window appears, typed values and the unit are remembered
+# across a restart, Exit ends with code 0, and the end of a session (SIGTERM)
+# ends it without saving.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+cleanup() {
+    [[ -n "${app:-}" ]] && kill "$app" 2>/dev/null || true
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+store="$XDG_CONFIG_HOME/Kestrova/registry.reg"
+
+fail() { echo "FAIL: $*" >&2; [[ -f "$store" ]] && cat "$store" >&2; exit 1; }
+
+start() {
+    "$program" > "$work/app.log" 2>&1 &
+    app=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrova$' | head -n 1) || fail "no window titled Kestrova"
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+}
+
+finish() { # waits for the program and checks its exit code
+    local code=0
+    wait "$app" || code=$?
+    app=
+    [[ $code -eq 0 ]] || fail "exit code $code"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+exit_button() { click 337 248; }
+inch_option() { click 25 27; }
+value() { sed -n "s/^\"$1\"=\"\(.*\)\"$/\1/p" "$store"; }
+
+# First start: type lengths in mm, switch to inch, Exit.
+start
+xdotool type --delay 50 "50"; xdotool key Tab; xdotool type --delay 50 "5"; xdotool key Tab; xdotool type --delay 50 "5"
+inch_option
+exit_button
+finish
+[[ "$(value RadioGroup1.ItemIndex)" == 0 ]] || fail "unit not saved"
+[[ "$(value eDia.text)" == 1.969 ]] || fail "diameter not saved in inch"
+[[ "$(value eOffset.text)" == 0.197 ]] || fail "offset not saved in inch"
+echo "first run saved: $(tr '\n' ' ' < "$store")"
+
+# Second start restores unit and texts (unit first): closing at once keeps them.
+cp "$store" "$work/saved.reg"
+start
+exit_button
+finish
+cmp -s "$store" "$work/saved.reg" || fail "restored state differs after a restart"
+
+# A session that ends (SIGTERM) leaves the store as it was.
+start
+inch_option
+xdotool type --delay 50 "9"
+kill -TERM "$app"
+finish
+cmp -s "$store" "$work/saved.reg" || fail "the end of a session saved the settings"
+echo "end to end: ok"
