@@ -24,7 +24,12 @@ export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 store="$XDG_CONFIG_HOME/Kestrova/registry.reg"
 
-fail() { echo "FAIL: $*" >&2; [[ -f "$store" ]] && cat "$store" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f "$store" ]] && cat "$store" >&2
+    cat "$work/app.log" >&2
+    exit 1
+}
 
 start() {
     "$program" > "$work/app.log" 2>&1 &

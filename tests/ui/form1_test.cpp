@@ -9,6 +9,10 @@
 
 #include <decimal_entry.h>
 #include <radio_group.h>
+#include <web_label.h>
+
+#include <QApplication>
+#include <QEnterEvent>
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,6 +84,7 @@ private Q_SLOTS:
     void emptiedDiameterIsSilent();
     void aLengthBeyondTheCountRangeShowsTheErrorBox();
     void exitClosesTheWindow();
+    void hoveringTheLinkShrinksItsText();
 };
 
 void Form1Test::definitionHoldsEveryControl()
@@ -309,6 +314,22 @@ void Form1Test::exitClosesTheWindow()
     QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!c.form->isVisible());
+}
+
+void Form1Test::hoveringTheLinkShrinksItsText()
+{
+    Calculator c;
+    QVERIFY(c.show());
+    auto *link = c.form->findChild<ui::TWebLabel *>(QStringLiteral("sWebLabel3"));
+    QCOMPARE(link->font().pointSize(), 10);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(link, &enter);
+    QCOMPARE(link->font().pointSize(), 8);
+    QCOMPARE(link->width(), link->sizeHint().width()); // resized to fit
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    QCOMPARE(link->font().pointSize(), 10);
 }
 
 QTEST_MAIN(Form1Test)
