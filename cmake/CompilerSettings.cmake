@@ -10,7 +10,12 @@ target_compile_options(kestrova_build_settings INTERFACE
     -Werror
     -ffp-contract=off -fno-fast-math)
 
-if(KESTROVA_SANITIZE)
+if(KESTROVA_FUZZ)
+    # Coverage for libFuzzer in all of our code; the fuzz targets add the driver.
+    target_compile_options(kestrova_build_settings INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(kestrova_build_settings INTERFACE -fsanitize=address,undefined)
+elseif(KESTROVA_SANITIZE)
     target_compile_options(kestrova_build_settings INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(kestrova_build_settings INTERFACE -fsanitize=address,undefined)

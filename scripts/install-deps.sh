@@ -12,6 +12,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
 )

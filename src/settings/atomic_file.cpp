@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <system_error>
 
 #include <fcntl.h>
@@ -46,6 +48,22 @@ void syncFolder(const std::filesystem::path &folder)
 std::filesystem::path folderOf(const std::filesystem::path &path)
 {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Temporary files left by a copy of the program that was killed while
+// saving; those of running processes are left alone.
+void removeStaleTemporaries(const std::filesystem::path &path)
+{
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(entry.path().c_str());
+    }
 }
 
 } // namespace
@@ -93,6 +111,7 @@ bool writeFileAtomically(const std::filesystem::path &path, std::string_view byt
         return false;
     }
     syncFolder(folderOf(path));
+    removeStaleTemporaries(path);
     return true;
 }
 

@@ -99,6 +99,12 @@ std::optional<RegistryValue> parseValueLine(std::string_view line)
         return value;
     }
     if (startsWith(line, "hex")) {
+        // Binary and other data: "hex:01,02" or "hex(7):..." and nothing else.
+        const bool wellFormed = std::all_of(line.begin(), line.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) || c == ',' || c == ':' || c == '(' || c == ')' || c == 'x';
+        });
+        if (!wellFormed)
+            return std::nullopt;
         value.type = RegistryValue::Type::Other;
         value.raw = std::string(line);
         return value;

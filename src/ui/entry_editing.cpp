@@ -66,7 +66,12 @@ std::optional<EditState> typeSeparator(const EditState &state, QChar separator)
         if (!selected) // only the caret moves, to just behind the separator already there
             return EditState{state.text, static_cast<int>(at + 1), 0, 0};
     }
-    return replaceSelection(state, separator);
+    // A separator that would leave more than three decimals behind it is
+    // refused, like a fourth decimal digit.
+    EditState next = replaceSelection(state, separator);
+    if (decimalsOf(next.text, separator) > kDecimals)
+        return std::nullopt;
+    return next;
 }
 
 bool isTrimmed(QChar c) { return c.unicode() <= 0x20; }

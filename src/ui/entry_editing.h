@@ -22,8 +22,9 @@ struct EditState {
 // The entry's typing rules for one typed character. Digits go in at the
 // caret, but the decimal part takes at most three: there a digit overwrites
 // the one right of the caret, or is refused at the end. The locale's decimal
-// separator is inserted once; typed again it only moves the caret behind the
-// one present. Anything else is refused. Returns nothing when refused.
+// separator is inserted once (not where it would leave more than three
+// decimals); typed again it only moves the caret behind the one present.
+// Anything else is refused. Returns nothing when refused.
 std::optional<EditState> typeCharacter(const EditState &state, QChar typed, const calc::NumberFormat &format);
 
 // The text a paste would leave (clipboard text up to its first carriage

@@ -2,7 +2,8 @@
 # Starts the built program under its own virtual X server and drives it as a
 # user would: the window appears, typed values and the unit are remembered
 # across a restart, Exit ends with code 0, and the end of a session (SIGTERM)
-# ends it without saving.
+# ends it without saving. Under the sanitizer build the exit code also
+# carries LeakSanitizer's verdict over a start, a calculation, About and exit.
 set -euo pipefail
 program=$1
 
@@ -51,9 +52,13 @@ exit_button() { click 337 248; }
 inch_option() { click 25 27; }
 value() { sed -n "s/^\"$1\"=\"\(.*\)\"$/\1/p" "$store"; }
 
-# First start: type lengths in mm, switch to inch, Exit.
+# First start: type lengths in mm, calculate, look at About, switch to inch, Exit.
 start
 xdotool type --delay 50 "50"; xdotool key Tab; xdotool type --delay 50 "5"; xdotool key Tab; xdotool type --delay 50 "5"
+click 59 248   # Calculate
+click 249 248  # About: modal, Close has the focus
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About$' | head -n 1) || fail "no About window"
+xdotool windowfocus --sync "$about"; xdotool key Return; sleep 0.3
 inch_option
 exit_button
 finish

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, DamagedRegistryFile,
                                            "[HKEY_CURRENT_USER\\K]\n\"Left\"=dword:12\n",     // short dword
                                            "[HKEY_CURRENT_USER\\K]\n\"Le\\qft\"=\"1\"\n",     // unknown escape
                                            "[HKEY_CURRENT_USER\\K]\nLeft=1\n",                // INI, not ours
-                                           "[HKEY_CURRENT_USER\\K]\n\"Left\"=\"1\" trailing\n"));
+                                           "[HKEY_CURRENT_USER\\K]\n\"Left\"=\"1\" trailing\n",
+                                           // binary data holding what a line end would eat
+                                           "[HKEY_CURRENT_USER\\K]\n\"b\"=hex:01\r\r\n"));
 
 } // namespace
 } // namespace kestrova::settings

@@ -80,6 +80,8 @@ void EntryEditingTest::typing_data()
     row("selected decimal replaced", "1.[2]34", "9", "1.9|34");
     row("separator over the whole selection", "[1.234]", ".", "0.|");
     row("separator replacing a selection holding it", "1[.2]34", ".", "1.|34");
+    row("separator leaving four decimals refused", "1|2345", ".", "");
+    row("separator leaving three decimals", "1|234", ".", "1.|234");
     row("minus refused", "1|", "-", "");
     row("plus refused", "1|", "+", "");
     row("letter refused", "1|", "a", "");
