@@ -33,6 +33,20 @@ EditState state(const char *marked)
     return s;
 }
 
+QString swapped(const QString &text);
+
+// Runs a check once per number format, with texts written for "." turned
+// into that format's texts.
+template <typename Check>
+void inBothFormats(Check check)
+{
+    for (const NumberFormat &format : {kPoint, kComma}) {
+        const bool comma = format.decimalSeparator == u',';
+        const auto localize = [comma](const QString &text) { return comma ? swapped(text) : text; };
+        check(format, localize, comma ? "comma format" : "point format");
+    }
+}
+
 QString swapped(const QString &text)
 {
     QString out = text;
@@ -95,18 +109,16 @@ void EntryEditingTest::typing()
     QFETCH(QString, before);
     QFETCH(QString, typed);
     QFETCH(QString, after);
-    for (const NumberFormat &format : {kPoint, kComma}) {
-        const bool comma = format.decimalSeparator == u',';
-        const auto localize = [&](const QString &text) { return comma ? swapped(text) : text; };
+    inBothFormats([&](const NumberFormat &format, auto localize, const char *which) {
         const auto result = kestrova::ui::typeCharacter(state(localize(before).toUtf8().constData()),
                                                          localize(typed).front(), format);
         if (after.isEmpty()) {
-            QVERIFY2(!result.has_value(), comma ? "comma format" : "point format");
+            QVERIFY2(!result.has_value(), which);
         } else {
-            QVERIFY2(result.has_value(), comma ? "comma format" : "point format");
+            QVERIFY2(result.has_value(), which);
             QCOMPARE(*result, state(localize(after).toUtf8().constData()));
         }
-    }
+    });
 }
 
 void EntryEditingTest::pasting_data()
@@ -141,15 +153,13 @@ void EntryEditingTest::pasting()
     QFETCH(QString, before);
     QFETCH(QString, clipboard);
     QFETCH(QString, result);
-    for (const NumberFormat &format : {kPoint, kComma}) {
-        const bool comma = format.decimalSeparator == u',';
-        const auto localize = [&](const QString &text) { return comma ? swapped(text) : text; };
+    inBothFormats([&](const NumberFormat &format, auto localize, const char *which) {
         const auto pasted = kestrova::ui::pastedText(state(localize(before).toUtf8().constData()), localize(clipboard), format);
         if (result.isEmpty())
-            QVERIFY2(!pasted.has_value(), comma ? "comma format" : "point format");
+            QVERIFY2(!pasted.has_value(), which);
         else
             QCOMPARE(pasted.value_or(QStringLiteral("<refused>")), localize(result));
-    }
+    });
 }
 
 QTEST_GUILESS_MAIN(EntryEditingTest)
