@@ -13,6 +13,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64-posix wine64 googletest
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
 )

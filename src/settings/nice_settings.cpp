@@ -1,6 +1,7 @@
 #include "nice_settings.h"
 
 #include "property_access.h"
+#include "restore_order.h"
 
 namespace kestrova::settings {
 
@@ -90,24 +91,18 @@ void TNiceSettings::SaveSettings()
     store->close();
 }
 
-// The stored names that the list names come first, in the list's order, so
-// the unit is applied before the entry texts whatever order the store lists
-// them in; the rest follow in the store's order.
 QStringList TNiceSettings::loadOrder(const std::vector<std::u16string> &listed) const
 {
-    QStringList remaining;
-    for (const auto &name : listed)
-        remaining.append(QString::fromStdU16String(name));
-    QStringList ordered;
+    std::vector<std::u16string> entryNames;
     for (const QString &line : m_storedProps) {
         const QString trimmed = trimmedLine(line);
-        if (trimmed.isEmpty())
-            continue;
-        const QString entry = splitPath(trimmed).entryName();
-        if (const qsizetype at = remaining.indexOf(entry); at >= 0)
-            ordered.append(remaining.takeAt(at));
+        if (!trimmed.isEmpty())
+            entryNames.push_back(splitPath(trimmed).entryName().toStdU16String());
     }
-    return ordered + remaining;
+    QStringList ordered;
+    for (const auto &name : restoreOrder(listed, entryNames))
+        ordered.append(QString::fromStdU16String(name));
+    return ordered;
 }
 
 void TNiceSettings::LoadSettings()

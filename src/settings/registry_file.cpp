@@ -100,8 +100,9 @@ std::optional<RegistryValue> parseValueLine(std::string_view line)
     }
     if (startsWith(line, "hex")) {
         // Binary and other data: "hex:01,02" or "hex(7):..." and nothing else.
-        const bool wellFormed = std::all_of(line.begin(), line.end(), [](char c) {
-            return std::isxdigit(static_cast<unsigned char>(c)) || c == ',' || c == ':' || c == '(' || c == ')' || c == 'x';
+        const std::string_view data = line.substr(3);
+        const bool wellFormed = std::all_of(data.begin(), data.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) || c == ',' || c == ':' || c == '(' || c == ')';
         });
         if (!wellFormed)
             return std::nullopt;

@@ -1,6 +1,10 @@
 #include "store_locations.h"
 
+#ifdef _WIN32
+#include "windows_stores.h"
+#else
 #include "portable_stores.h"
+#endif
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -16,9 +20,17 @@ StoreLocations StoreLocations::standard()
     return where;
 }
 
-std::unique_ptr<SettingsStore> openRegistryStore(const StoreLocations &where, const std::u16string &keyPath)
+// Windows keeps the settings in its registry and INI files through its own
+// functions; elsewhere the portable stores stand in. This is the one place
+// that chooses.
+std::unique_ptr<SettingsStore> openRegistryStore([[maybe_unused]] const StoreLocations &where,
+                                                 const std::u16string &keyPath)
 {
+#ifdef _WIN32
+    return openNativeRegistryKey(keyPath);
+#else
     return openFileRegistryKey(where.registryFile, keyPath);
+#endif
 }
 
 std::unique_ptr<SettingsStore> openIniStore(const StoreLocations &where, const std::u16string &iniFile,
@@ -28,7 +40,11 @@ std::unique_ptr<SettingsStore> openIniStore(const StoreLocations &where, const s
     std::u16string path = where.programFolder.u16string();
     if (path.empty() || path.back() != u'/')
         path += u'/';
+#ifdef _WIN32
+    return openNativeIniSection(path + iniFile, section);
+#else
     return openIniSection(std::filesystem::path(path + iniFile), section);
+#endif
 }
 
 } // namespace kestrova::settings

@@ -1,51 +1,121 @@
-// One contract, run against every store implementation of this platform.
+// One contract, run against every store of the platform being built: the
+// registry stand-in and the INI file here; the registry and the private-
+// profile INI functions on Windows (and under Wine).
 
+#include <restore_order.h>
+#include <settings_store.h>
+
+#ifdef _WIN32
+#include <windows_stores.h>
+#include <windows.h>
+#else
 #include <atomic_file.h>
 #include <portable_stores.h>
 #include <registry_file.h>
-
-#include <calc_errors.h>
+#endif
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace kestrova::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using Names = std::vector<std::u16string>;
 
 struct StoreKind {
     const char *name;
-    bool keepsWritingOrder;
-    bool isRegistry;
-    std::function<std::unique_ptr<SettingsStore>(const fs::path &file)> open;
+    bool keepsWritingOrder; // Wine's registry lists names alphabetically
+    bool savesAtomically;   // the file stores commit everything at close
+    std::function<std::unique_ptr<SettingsStore>(const fs::path &folder)> open;
+    // A store that cannot be opened (a key path the registry refuses, a
+    // folder where the file should be).
+    std::function<std::unique_ptr<SettingsStore>(const fs::path &folder)> openRefused;
+    // Leaves a value named `name` that holds a number, not a text; false
+    // where the store has no such values.
+    std::function<bool(const fs::path &folder, const std::u16string &name)> plantNumber;
+    std::function<void(const fs::path &folder)> cleanUp;
 };
 
+#ifdef _WIN32
+bool runningUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+std::u16string testKey(const fs::path &folder) { return u"Software\\KestrovaTest\\" + folder.filename().u16string(); }
+
+const StoreKind kStores[] = {
+    {"NativeRegistry", !runningUnderWine(), false,
+     [](const fs::path &folder) { return openNativeRegistryKey(testKey(folder)); },
+     [](const fs::path &) { return openNativeRegistryKey(u"Software\\KestrovaTest\\" + std::u16string(300, u'x')); },
+     [](const fs::path &folder, const std::u16string &name) {
+         HKEY key = nullptr;
+         const std::u16string path = testKey(folder);
+         RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.c_str()), 0, nullptr, 0, KEY_ALL_ACCESS,
+                         nullptr, &key, nullptr);
+         const DWORD number = 312;
+         RegSetValueExW(key, reinterpret_cast<const wchar_t *>(name.c_str()), 0, REG_DWORD,
+                        reinterpret_cast<const BYTE *>(&number), sizeof number);
+         RegCloseKey(key);
+         return true;
+     },
+     [](const fs::path &folder) {
+         const std::u16string path = testKey(folder);
+         RegDeleteTreeW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.c_str()));
+     }},
+    {"NativeIni", true, false,
+     [](const fs::path &folder) { return openNativeIniSection((folder / "Settings.ini").u16string(), u"Form1"); },
+     [](const fs::path &folder) {
+         fs::create_directory(folder / "Settings.ini");
+         return openNativeIniSection((folder / "Settings.ini").u16string(), u"Form1");
+     },
+     [](const fs::path &, const std::u16string &) { return false; }, [](const fs::path &) {}},
+};
+#else
 const StoreKind kStores[] = {
     {"FileRegistry", true, true,
-     [](const fs::path &file) { return openFileRegistryKey(file, u"Software\\Kestrova\\Form1"); }},
-    {"IniFile", true, false, [](const fs::path &file) { return openIniSection(file, u"Form1"); }},
+     [](const fs::path &folder) { return openFileRegistryKey(folder / "registry.reg", u"Software\\Kestrova\\Form1"); },
+     [](const fs::path &folder) {
+         fs::create_directory(folder / "registry.reg"); // unreadable, for root too
+         return openFileRegistryKey(folder / "registry.reg", u"Software\\Kestrova\\Form1");
+     },
+     [](const fs::path &folder, const std::u16string &name) {
+         RegistryDocument document;
+         document.findOrAdd(u"Software\\Kestrova\\Form1").values.push_back({name, RegistryValue::Type::DWord, {}, 312, {}});
+         return writeFileAtomically(folder / "registry.reg", formatRegistryFile(document));
+     },
+     [](const fs::path &) {}},
+    {"IniFile", true, true, [](const fs::path &folder) { return openIniSection(folder / "Settings.ini", u"Form1"); },
+     [](const fs::path &folder) {
+         fs::create_directory(folder / "Settings.ini");
+         return openIniSection(folder / "Settings.ini", u"Form1");
+     },
+     [](const fs::path &, const std::u16string &) { return false; }, [](const fs::path &) {}},
 };
+#endif
 
 class StoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/kestrova-store-XXXXXX";
-        m_folder = fs::path(::mkdtemp(pattern));
-        m_file = m_folder / "store.txt";
+        std::random_device seed;
+        m_folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()) + std::to_string(seed()));
+        fs::create_directories(m_folder);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void TearDown() override
+    {
+        GetParam().cleanUp(m_folder);
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
 
-    std::unique_ptr<SettingsStore> open() const { return GetParam().open(m_file); }
+    std::unique_ptr<SettingsStore> open() const { return GetParam().open(m_folder); }
 
-    void write(std::initializer_list<std::pair<std::u16string, std::u16string>> entries) const
+    void save(std::initializer_list<std::pair<std::u16string, std::u16string>> entries) const
     {
         auto store = open();
         store->removeAll();
@@ -54,23 +124,52 @@ protected:
         store->close();
     }
 
+    Names listed() const
+    {
+        Names names = open()->names();
+        if (!GetParam().keepsWritingOrder)
+            std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    Names expectedOrder(Names written) const
+    {
+        if (!GetParam().keepsWritingOrder)
+            std::sort(written.begin(), written.end());
+        return written;
+    }
+
     fs::path m_folder;
-    fs::path m_file;
 };
+
+TEST_P(StoreContract, OpeningCreatesAnEmptyStoreThatListsNothing)
+{
+    auto store = open();
+    EXPECT_TRUE(store->names().empty());
+    store->close();
+}
 
 TEST_P(StoreContract, ListsInWritingOrderAndReadsBack)
 {
-    write({{u"Left", u"312"}, {u"Top", u"184"}, {u"RadioGroup1.ItemIndex", u"0"}, {u"eDia.text", u"25.400"}});
+    save({{u"Left", u"312"}, {u"Top", u"184"}, {u"RadioGroup1.ItemIndex", u"0"}, {u"eDia.text", u"25.400"}});
+    EXPECT_EQ(listed(), expectedOrder({u"Left", u"Top", u"RadioGroup1.ItemIndex", u"eDia.text"}));
     auto store = open();
-    const std::vector<std::u16string> expected{u"Left", u"Top", u"RadioGroup1.ItemIndex", u"eDia.text"};
-    EXPECT_EQ(store->names(), expected);
     EXPECT_EQ(store->read(u"Top"), u"184");
     EXPECT_EQ(store->read(u"eDia.text"), u"25.400");
 }
 
+TEST_P(StoreContract, TheUnitIsRestoredBeforeTheTextsWhateverTheListing)
+{
+    const Names written{u"Left", u"Top", u"RadioGroup1.ItemIndex", u"eDia.text", u"eOffset.text", u"eWidth.text"};
+    save({{u"Left", u"1"}, {u"Top", u"2"}, {u"RadioGroup1.ItemIndex", u"0"}, {u"eDia.text", u"2.000"},
+          {u"eOffset.text", u"0.100"}, {u"eWidth.text", u"0.500"}});
+    const Names applied = restoreOrder(open()->names(), written);
+    EXPECT_EQ(applied, written);
+}
+
 TEST_P(StoreContract, TextsWithOtherScriptsAndEmptyTextsReadBack)
 {
-    write({{u"N\u00e4me", u"\u00e9t\u00e9 \u4e2d\u6587 \u20ac"}, {u"Empty", u""}});
+    save({{u"N\u00e4me", u"\u00e9t\u00e9 \u4e2d\u6587 \u20ac"}, {u"Empty", u""}});
     auto store = open();
     EXPECT_EQ(store->read(u"N\u00e4me"), u"\u00e9t\u00e9 \u4e2d\u6587 \u20ac");
     EXPECT_EQ(store->read(u"Empty"), u"");
@@ -78,23 +177,47 @@ TEST_P(StoreContract, TextsWithOtherScriptsAndEmptyTextsReadBack)
 
 TEST_P(StoreContract, AMissingValueReadsEmpty)
 {
-    write({{u"Left", u"1"}});
+    save({{u"Left", u"1"}});
     EXPECT_EQ(open()->read(u"Nothing"), u"");
 }
 
 TEST_P(StoreContract, RemoveAllLeavesOnlyWhatIsWrittenAfter)
 {
-    write({{u"Old", u"1"}, {u"Left", u"2"}});
-    write({{u"Top", u"3"}, {u"Left", u"4"}});
+    save({{u"Old", u"1"}, {u"Left", u"2"}});
+    save({{u"Top", u"3"}, {u"Left", u"4"}});
+    EXPECT_EQ(listed(), expectedOrder({u"Top", u"Left"}));
+    EXPECT_EQ(open()->read(u"Left"), u"4");
+}
+
+TEST_P(StoreContract, AValueHoldingANumberIsAFailureOfItsOwn)
+{
+    if (!GetParam().plantNumber(m_folder, u"Left"))
+        GTEST_SKIP() << "this store holds texts only";
     auto store = open();
-    const std::vector<std::u16string> expected{u"Top", u"Left"};
-    EXPECT_EQ(store->names(), expected);
-    EXPECT_EQ(store->read(u"Left"), u"4");
+    EXPECT_THROW(store->read(u"Left"), StoreError);
+    store->write(u"Top", u"184");
+    EXPECT_EQ(store->read(u"Top"), u"184");
+}
+
+TEST_P(StoreContract, AStoreThatCannotBeOpenedListsNothingAndRefusesWrites)
+{
+    auto store = GetParam().openRefused(m_folder);
+    EXPECT_TRUE(store->names().empty());
+    EXPECT_THROW(
+        {
+            store->removeAll();
+            store->write(u"Left", u"1");
+        },
+        StoreError);
+    store->close();
+    EXPECT_TRUE(GetParam().openRefused(m_folder)->names().empty());
 }
 
 TEST_P(StoreContract, NothingWrittenBeforeCloseIsHalfStored)
 {
-    write({{u"Left", u"1"}, {u"Top", u"2"}});
+    if (!GetParam().savesAtomically)
+        GTEST_SKIP() << "this store writes each value at once";
+    save({{u"Left", u"1"}, {u"Top", u"2"}});
     {
         auto store = open();
         store->removeAll();
@@ -106,41 +229,33 @@ TEST_P(StoreContract, NothingWrittenBeforeCloseIsHalfStored)
     EXPECT_EQ(store->read(u"Top"), u"2");
 }
 
-TEST_P(StoreContract, ADamagedFileCountsAsEmptyAndIsReplacedByTheNextSave)
-{
-    {
-        std::ofstream out(m_file, std::ios::binary);
-        out << "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n\"Left\"=\"1\n\x01\x02\xff garbage";
-    }
-    if (GetParam().isRegistry) {
-        EXPECT_TRUE(open()->names().empty());
-    }
-    write({{u"Left", u"5"}});
-    EXPECT_EQ(open()->read(u"Left"), u"5");
-}
-
-TEST_P(StoreContract, AFileThatCannotBeReadIsListedEmptyAndNeverOverwritten)
-{
-    fs::create_directory(m_file); // a folder where the file should be: unreadable for root too
-    auto store = open();
-    EXPECT_TRUE(store->names().empty());
-    EXPECT_THROW(
-        {
-            store->removeAll();
-            store->write(u"Left", u"1");
-        },
-        StoreError);
-    store->close();
-    EXPECT_TRUE(fs::is_directory(m_file));
-}
-
-INSTANTIATE_TEST_SUITE_P(Portable, StoreContract, ::testing::ValuesIn(kStores),
+INSTANTIATE_TEST_SUITE_P(Platform, StoreContract, ::testing::ValuesIn(kStores),
                          [](const ::testing::TestParamInfo<StoreKind> &kind) { return std::string(kind.param.name); });
 
-TEST(FileRegistryKey, OpeningCreatesTheKey)
+#ifdef _WIN32
+TEST(NativeIniSection, ARefusedEraseNamesTheFullPath)
 {
-    char pattern[] = "/tmp/kestrova-store-XXXXXX";
-    const fs::path folder(::mkdtemp(pattern));
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("kestrova-ini-" + std::to_string(seed()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "not-a-folder") << "x";
+    auto store = openNativeIniSection((folder / "not-a-folder" / "Settings.ini").u16string(), u"Form1");
+    try {
+        store->removeAll();
+        FAIL();
+    } catch (const StoreError &error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("Unable to write to ", 0), 0u) << message;
+        EXPECT_NE(message.find(":\\"), std::string::npos) << message; // a full path with its drive
+        EXPECT_NE(message.find("not-a-folder\\Settings.ini"), std::string::npos) << message;
+    }
+    fs::remove_all(folder);
+}
+#else
+TEST(FileRegistryKey, OpeningCreatesTheKeyInItsFile)
+{
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()));
     const fs::path file = folder / "config" / "registry.reg";
     openFileRegistryKey(file, u"\\Software\\Kestrova\\Form1")->close();
     const FileContents contents = readWholeFile(file);
@@ -152,26 +267,37 @@ TEST(FileRegistryKey, OpeningCreatesTheKey)
     fs::remove_all(folder);
 }
 
-TEST(FileRegistryKey, AValueOfAnotherTypeIsAFailureOfItsOwn)
+TEST(FileRegistryKey, ADamagedFileCountsAsEmptyAndIsReplacedByTheNextSave)
 {
-    char pattern[] = "/tmp/kestrova-store-XXXXXX";
-    const fs::path folder(::mkdtemp(pattern));
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "registry.reg";
+    std::ofstream(file, std::ios::binary) << "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n\"Left\"=\"1\n\x01\xff";
+    EXPECT_TRUE(openFileRegistryKey(file, u"Software\\Kestrova\\Form1")->names().empty());
+    auto store = openFileRegistryKey(file, u"Software\\Kestrova\\Form1");
+    store->write(u"Left", u"5");
+    store->close();
+    EXPECT_EQ(openFileRegistryKey(file, u"Software\\Kestrova\\Form1")->read(u"Left"), u"5");
+    fs::remove_all(folder);
+}
+
+TEST(FileRegistryKey, ExpandableTextsAreReadUnexpanded)
+{
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()));
     const fs::path file = folder / "registry.reg";
     ASSERT_TRUE(writeFileAtomically(file, "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n"
-                                          "\"Left\"=dword:00000138\n"
-                                          "\"Top\"=\"184\"\n"
                                           "\"Path\"=expand:\"%HOME%\\\\x\"\n"));
-    auto store = openFileRegistryKey(file, u"Software\\Kestrova\\Form1");
-    EXPECT_THROW(store->read(u"Left"), StoreError);
-    EXPECT_EQ(store->read(u"Top"), u"184");
-    EXPECT_EQ(store->read(u"Path"), u"%HOME%\\x"); // not expanded
+    EXPECT_EQ(openFileRegistryKey(file, u"Software\\Kestrova\\Form1")->read(u"Path"), u"%HOME%\\x");
     fs::remove_all(folder);
 }
 
 TEST(IniFileSection, ARefusedEraseNamesTheFile)
 {
-    char pattern[] = "/tmp/kestrova-store-XXXXXX";
-    const fs::path folder(::mkdtemp(pattern));
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()));
+    fs::create_directories(folder);
     std::ofstream(folder / "not-a-folder") << "x";
     const fs::path file = folder / "not-a-folder" / "Settings.ini";
     auto store = openIniSection(file, u"Form1");
@@ -186,8 +312,8 @@ TEST(IniFileSection, ARefusedEraseNamesTheFile)
 
 TEST(IniFileSection, KeepsOtherSectionsAndReadsAtMost2047Characters)
 {
-    char pattern[] = "/tmp/kestrova-store-XXXXXX";
-    const fs::path folder(::mkdtemp(pattern));
+    std::random_device seed;
+    const fs::path folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()));
     const fs::path file = folder / "Settings.ini";
     ASSERT_TRUE(writeFileAtomically(file, "[Other]\nkeep=1\n[Form1]\nLong=" + std::string(3000, 'x') + "\n"));
     auto store = openIniSection(file, u"Form1");
@@ -196,9 +322,10 @@ TEST(IniFileSection, KeepsOtherSectionsAndReadsAtMost2047Characters)
     store->write(u"Left", u"5");
     store->close();
     EXPECT_EQ(openIniSection(file, u"Other")->read(u"keep"), u"1");
-    EXPECT_EQ(openIniSection(file, u"Form1")->names(), std::vector<std::u16string>{u"Left"});
+    EXPECT_EQ(openIniSection(file, u"Form1")->names(), Names{u"Left"});
     fs::remove_all(folder);
 }
+#endif
 
 } // namespace
 } // namespace kestrova::settings
