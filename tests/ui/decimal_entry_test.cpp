@@ -64,6 +64,7 @@ private Q_SLOTS:
     void changeHandlerRunsBeforeSetTextReturns();
     void errorsOfProgramSetTextReachTheCaller();
     void errorsOfUserEditsGoToTheErrorDisplay();
+    void emptyEntryShowsTheGreyCueOnlyWithoutFocus();
     void commaLocale();
     void localeChangeTakesEffectAtOnce();
 };
@@ -240,6 +241,35 @@ void DecimalEntryTest::errorsOfUserEditsGoToTheErrorDisplay()
     kestrova::ui::setExceptionReporter(previous);
     QCOMPARE(reported, QStringList{QStringLiteral("handler failed")});
     QCOMPARE(w.entry->text(), QStringLiteral("8"));
+}
+
+namespace {
+// Pixels of the cue's grey in the left half of the entry.
+int greyPixels(QWidget *entry)
+{
+    const QImage image = entry->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() / 2; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += qAbs(c.red() - 128) < 24 && c.red() == c.green() && c.green() == c.blue();
+        }
+    }
+    return count;
+}
+} // namespace
+
+void DecimalEntryTest::emptyEntryShowsTheGreyCueOnlyWithoutFocus()
+{
+    EntryWindow w;
+    QVERIFY(w.focusEntry());
+    QTest::keyClick(w.entry, Qt::Key_Backspace);
+    QCOMPARE(w.entry->text(), QString());
+    QCOMPARE(greyPixels(w.entry), 0);
+    w.entry->OnChange = nullptr;
+    w.entry->clearFocus(); // a focus change that re-renders is not wanted here
+    w.entry->QLineEdit::setText(QString());
+    QVERIFY(greyPixels(w.entry) > 10);
 }
 
 void DecimalEntryTest::commaLocale()
