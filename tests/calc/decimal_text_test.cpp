@@ -17,6 +17,7 @@ struct ParseCase {
     const char *text; // written with '.', localized per format
     Extended expected;
 };
+void PrintTo(const ParseCase &row, std::ostream *os) { *os << '"' << row.text << '"'; }
 
 class ParseValid : public ::testing::TestWithParam<std::tuple<ParseCase, NumberFormat>> {};
 
@@ -131,6 +132,7 @@ struct FormatCase {
     int digits;
     const char *expected; // written with '.', localized per format
 };
+void PrintTo(const FormatCase &row, std::ostream *os) { *os << row.expected << " p" << row.precision << " d" << row.digits; }
 
 class Formats : public ::testing::TestWithParam<std::tuple<FormatCase, NumberFormat>> {};
 

@@ -21,6 +21,7 @@ struct WorkedExample {
     TenThousandths packing; // ignored when it warns
     const char *label;
 };
+void PrintTo(const WorkedExample &row, std::ostream *os) { *os << row.name; }
 
 class PackingExamples : public ::testing::TestWithParam<WorkedExample> {};
 

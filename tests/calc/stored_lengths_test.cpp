@@ -16,6 +16,7 @@ struct CountCase {
     const char *text;
     TenThousandths count;
 };
+void PrintTo(const CountCase &row, std::ostream *os) { *os << '"' << row.text << '"'; }
 
 class EntryTextCounts : public ::testing::TestWithParam<std::tuple<CountCase, NumberFormat>> {};
 
@@ -124,6 +125,7 @@ struct RenderCase {
     const char *given;
     const char *shown;
 };
+void PrintTo(const RenderCase &row, std::ostream *os) { *os << '"' << row.given << '"'; }
 
 class EntryRendering : public ::testing::TestWithParam<std::tuple<RenderCase, NumberFormat>> {};
 
@@ -173,6 +175,7 @@ struct SwitchCase {
     const char *shownText;
     TenThousandths after;
 };
+void PrintTo(const SwitchCase &row, std::ostream *os) { *os << row.before << (row.newUnit == 1 ? " to mm" : " to inch"); }
 
 class UnitSwitch : public ::testing::TestWithParam<std::tuple<SwitchCase, NumberFormat>> {};
 

@@ -43,6 +43,8 @@ struct StoreKind {
     std::function<void(const fs::path &folder)> cleanUp;
 };
 
+void PrintTo(const StoreKind &kind, std::ostream *os) { *os << kind.name; }
+
 #ifdef _WIN32
 bool runningUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
