@@ -54,6 +54,23 @@ int main(int argc, char *argv[])
     form1.setAboutWindow(form2);
     QObject::connect(&form1, &ui::TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    form1.show();
-    return application.exec();
+    bool closedByUser = false;
+    QObject::connect(&form1, &ui::TForm1::closed, &application, [&closedByUser] { closedByUser = true; });
+
+    int exitCode = 0;
+    if (!sessionEnd.ended()) { // the session may have ended while FormCreate showed a box
+        form1.show();
+        exitCode = application.exec();
+    }
+    if (sessionEnd.ended() && !closedByUser) {
+        // The session ends: keep what the user left, as closing the window
+        // would. There is nobody left to show an error to.
+        try {
+            form1.FormClose(&form1);
+        } catch (const std::exception &error) {
+            qWarning("Kestrova: settings not saved at the end of the session: %s", error.what());
+        }
+        return 0;
+    }
+    return exitCode;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program under its own virtual X server and drives it as a
 # user would: the window appears, typed values and the unit are remembered
-# across a restart, Exit ends with code 0, and the end of a session (SIGTERM)
-# ends it without saving. Under the sanitizer build the exit code also
+# across a restart, Exit ends with code 0, and the end of a session (SIGTERM,
+# SIGHUP, SIGINT) saves them too, whatever box is open. Under the sanitizer build the exit code also
 # carries LeakSanitizer's verdict over a start, a calculation, About and exit.
 set -euo pipefail
 program=$1
@@ -74,11 +74,35 @@ exit_button
 finish
 cmp -s "$store" "$work/saved.reg" || fail "restored state differs after a restart"
 
-# A session that ends (SIGTERM) leaves the store as it was.
+# The end of a session (SIGTERM, SIGHUP, Ctrl+C) saves what the user left,
+# as closing the window does, and ends with code 0.
 start
-inch_option
-xdotool type --delay 50 "9"
+xdotool type --delay 50 "9" # into the diameter, which keeps the focus: saved as typed
 kill -TERM "$app"
 finish
-cmp -s "$store" "$work/saved.reg" || fail "the end of a session saved the settings"
+[[ "$(value eDia.text)" == 9 ]] || fail "SIGTERM did not save the typed diameter"
+echo "after SIGTERM: $(tr '\n' ' ' < "$store")"
+
+# With the About window open, the values behind it are saved (SIGHUP).
+start
+click 75 27    # mm: the diameter becomes 228.600
+click 249 248  # About
+timeout 10 xdotool search --sync --onlyvisible --name '^About$' > /dev/null || fail "no About window"
+kill -HUP "$app"
+finish
+[[ "$(value RadioGroup1.ItemIndex)" == 1 ]] || fail "SIGHUP with About open did not save the unit"
+[[ "$(value eDia.text)" == 228.600 ]] || fail "SIGHUP with About open did not save the diameter"
+
+# Values that warn at start: the warning box opens before the window; the
+# session ends while it is open, and what was restored is saved unchanged.
+sed -i 's/^"eOffset.text"=".*"$/"eOffset.text"="100.000"/' "$store"
+cp "$store" "$work/warning.reg"
+"$program" > "$work/app.log" 2>&1 &
+app=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Warning$' > /dev/null || fail "no warning box at start"
+kill -INT "$app"
+finish
+for name in RadioGroup1.ItemIndex eDia.text eOffset.text eWidth.text; do
+    [[ "$(value "$name")" == "$(sed -n "s/^\"$name\"=\"\(.*\)\"$/\1/p" "$work/warning.reg")" ]] || fail "$name changed by a save during start-up"
+done
 echo "end to end: ok"
