@@ -11,7 +11,7 @@ run_packages=(
     fonts-dejavu-core fonts-wine
 )
 test_packages=(
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libx11-dev
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64 googletest
     xvfb xauth xdotool x11-utils imagemagick

@@ -11,6 +11,7 @@
 
 #include "error_box.h"
 #include "fonts.h"
+#include "icon.h"
 #include "session_end.h"
 #include "skin_manager.h"
 
@@ -21,7 +22,6 @@
 #include <stored_lengths.h>
 
 #include <QApplication>
-#include <QIcon>
 
 #ifndef KESTROVA_VERSION
 #define KESTROVA_VERSION "0"
@@ -36,7 +36,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kestrova/icons/kestrova.svg")));
 
     app::provideWindowFont();
     ui::setExceptionReporter(app::showErrorBox);
@@ -49,9 +48,11 @@ int main(int argc, char *argv[])
 
     calc::StoredLengths values; // the program's lengths, once for the whole program
     ui::TForm1 form1(values);   // built hidden; FormCreate has run
-    auto *form2 = new ui::TForm2(&form1);
-    form2->setCentreOver(&form1);
-    form1.setAboutWindow(form2);
+    form1.setAboutWindow([&form1] {
+        auto *form2 = new ui::TForm2(&form1); // owned by the calculator window
+        form2->setCentreOver(&form1);
+        return form2;
+    });
     QObject::connect(&form1, &ui::TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
 
     bool closedByUser = false;
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     if (!sessionEnd.ended()) { // the session may have ended while FormCreate showed a box
+        app::setApplicationIconAfterFirstFrame(&form1);
         form1.show();
         exitCode = application.exec();
     }

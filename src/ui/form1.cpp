@@ -130,6 +130,8 @@ void TForm1::Button3Click(QObject *)
 
 void TForm1::Button4Click(QObject *)
 {
+    if (!m_about && m_buildAbout)
+        m_about = m_buildAbout();
     if (m_about)
         m_about->exec(); // the result does not matter
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -36,8 +37,10 @@ public:
     explicit TForm1(calc::StoredLengths &values, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The About window that Button4Click shows.
-    void setAboutWindow(QDialog *about) { m_about = about; }
+    // Builds the About window that Button4Click shows. It is built on the
+    // first click, so the calculator window is on the screen sooner, and
+    // then kept for every later showing.
+    void setAboutWindow(std::function<QDialog *()> build) { m_buildAbout = std::move(build); }
 
     int Left() const;
     void setLeft(int left);
@@ -74,6 +77,7 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     calc::StoredLengths &m_values;
+    std::function<QDialog *()> m_buildAbout;
     QDialog *m_about = nullptr;
 };
 

@@ -5,25 +5,25 @@
 
 namespace kestrova::ui {
 
-TImage::TImage(QWidget *parent) : QWidget(parent), m_renderer(new QSvgRenderer(this))
-{
-    connect(m_renderer, &QSvgRenderer::repaintNeeded, this, qOverload<>(&QWidget::update));
-}
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::setSource(const QString &source)
 {
     m_source = source;
-    m_renderer->load(source);
+    delete m_renderer;
+    m_renderer = nullptr;
     update();
 }
 
-QSize TImage::pictureSize() const { return m_renderer->defaultSize(); }
-
 void TImage::paintEvent(QPaintEvent *)
 {
+    if (!m_renderer) {
+        m_renderer = new QSvgRenderer(m_source, this);
+        connect(m_renderer, &QSvgRenderer::repaintNeeded, this, qOverload<>(&QWidget::update));
+    }
     if (!m_renderer->isValid())
         return;
-    QSizeF target = QSizeF(m_renderer->defaultSize()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    const QSizeF target = QSizeF(m_renderer->defaultSize()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
     const QRectF box((width() - target.width()) / 2, (height() - target.height()) / 2, target.width(), target.height());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -7,7 +7,8 @@ class QSvgRenderer;
 namespace kestrova::ui {
 
 // Shows a vector picture stretched over the widget's box with its aspect
-// ratio kept, centred.
+// ratio kept, centred. The picture is read when the widget is first
+// painted, not when the window is built, so the window shows sooner.
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Source READ Source WRITE setSource)
@@ -17,14 +18,13 @@ public:
 
     QString Source() const { return m_source; }
     void setSource(const QString &source);
-    QSize pictureSize() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_source;
-    QSvgRenderer *m_renderer;
+    QSvgRenderer *m_renderer = nullptr; // read on the first paint
 };
 
 } // namespace kestrova::ui

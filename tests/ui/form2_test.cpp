@@ -50,7 +50,7 @@ struct Windows {
         form1 = std::make_unique<ui::TForm1>(values);
         form2 = new ui::TForm2(form1.get());
         form2->setCentreOver(form1.get());
-        form1->setAboutWindow(form2);
+        form1->setAboutWindow([this] { return form2; });
         form1->show();
         form1->activateWindow();
     }
