@@ -63,4 +63,9 @@ std::u16string renderEntryText(std::u16string_view text, const NumberFormat &for
     return FormatFixed(value, 18, 3, format);
 }
 
+TenThousandths countOfEntryText(std::u16string_view text, const NumberFormat &format)
+{
+    return countOfLength(ParseDecimalText(renderEntryText(text, format), format));
+}
+
 } // namespace kestrova::calc

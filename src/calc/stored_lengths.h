@@ -42,4 +42,8 @@ std::u16string unitSwitchText(TenThousandths count, int newUnitIndex, const Numb
 // written with exactly three decimals.
 std::u16string renderEntryText(std::u16string_view text, const NumberFormat &format);
 
+// The count an entry ends up storing for a text pasted into it and left:
+// the text rendered with three decimals, then read as a length.
+TenThousandths countOfEntryText(std::u16string_view text, const NumberFormat &format);
+
 } // namespace kestrova::calc
