@@ -31,8 +31,6 @@ QString innermostMessage(const std::exception &error)
     return messageOf(error);
 }
 
-constexpr char16_t kFullStop = u'.';
-
 } // namespace
 
 QString errorBoxText(std::exception_ptr error)
@@ -47,9 +45,7 @@ QString errorBoxText(std::exception_ptr error)
     } catch (...) {
         text = QStringLiteral("Unknown error");
     }
-    if (!text.isEmpty() && text.back().unicode() > kFullStop)
-        text += QChar(kFullStop);
-    return text;
+    return QString::fromStdU16String(calc::messageAsShown(text.toStdU16String()));
 }
 
 void showErrorBox(std::exception_ptr error)

@@ -27,6 +27,14 @@ InvalidOperationError::InvalidOperationError() : CalcError(u"Invalid floating po
 DivisionByZeroError::DivisionByZeroError() : CalcError(u"Floating point division by zero") {}
 OverflowError::OverflowError() : CalcError(u"Floating point overflow") {}
 
+std::u16string messageAsShown(std::u16string message)
+{
+    constexpr char16_t kFullStop = u'.';
+    if (!message.empty() && message.back() > kFullStop)
+        message += kFullStop;
+    return message;
+}
+
 std::string toUtf8(std::u16string_view text)
 {
     std::string out;

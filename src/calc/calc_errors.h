@@ -42,6 +42,12 @@ public:
     OverflowError();
 };
 
+// A message as the program shows it: a full stop is added when the last
+// character comes after "." in character order (a letter, a digit, a
+// closing quote), so a message already ending in ".", "!", ")" or a blank
+// is left as it is.
+std::u16string messageAsShown(std::u16string message);
+
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
 

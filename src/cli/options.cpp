@@ -1,0 +1,190 @@
+#include "options.h"
+
+#include <calc_errors.h>
+#include <packing.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace kestrova::cli {
+
+namespace {
+
+constexpr calc::NumberFormat kPointFormat{u'.', u','};
+
+struct BadInput {
+    std::string line;
+};
+
+// Digits with at most one '.', at least one digit: no sign, no exponent,
+// no thousands separator, no blanks.
+bool isPlainDecimal(const std::string &text)
+{
+    const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto points = std::count(text.begin(), text.end(), '.');
+    return digits > 0 && points <= 1 && static_cast<std::size_t>(digits + points) == text.size();
+}
+
+calc::TenThousandths lengthOf(const std::string &option, const std::string &text)
+{
+    if (!isPlainDecimal(text))
+        throw BadInput{option + ": '" + text + "' is not a plain decimal number (digits and at most one '.')"};
+    return calc::countOfEntryText(calc::fromUtf8(text), kPointFormat);
+}
+
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+std::string lengthText(calc::TenThousandths count) { return calc::toUtf8(calc::lengthText(count, kPointFormat)); }
+
+calc::OffsetRange rangeOf(const std::string &option, const std::string &text)
+{
+    const std::vector<std::string> parts = split(text, ':');
+    if (parts.size() != 3)
+        throw BadInput{option + ": '" + text + "' is not FROM:TO:STEP"};
+    const calc::OffsetRange range{lengthOf(option, parts[0]), lengthOf(option, parts[1]), lengthOf(option, parts[2])};
+    if (range.step == 0)
+        throw BadInput{option + ": the step is 0"};
+    if (range.from > range.to)
+        throw BadInput{option + ": FROM " + lengthText(range.from) + " is above TO " + lengthText(range.to)};
+    if (const std::uint64_t rows = calc::rowCount(range); rows > kMostChartRows)
+        throw BadInput{option + ": " + std::to_string(rows) + " rows, more than " + std::to_string(kMostChartRows)};
+    return range;
+}
+
+std::vector<calc::TenThousandths> packingsOf(const std::string &option, const std::string &text)
+{
+    const std::vector<std::string> parts = split(text, ',');
+    if (parts.size() > kMostChartRows)
+        throw BadInput{option + ": " + std::to_string(parts.size()) + " rows, more than " + std::to_string(kMostChartRows)};
+    std::vector<calc::TenThousandths> packings;
+    for (const std::string &part : parts)
+        packings.push_back(lengthOf(option, part));
+    return packings;
+}
+
+calc::Unit unitOf(const std::string &option, const std::string &text)
+{
+    if (text == "mm")
+        return calc::Unit::Millimetre;
+    if (text == "inch")
+        return calc::Unit::Inch;
+    throw BadInput{option + ": '" + text + "' is not a unit (mm or inch)"};
+}
+
+struct CommandSpec {
+    Command command;
+    std::set<std::string> required;
+    std::set<std::string> optional;
+};
+
+const std::map<std::string, CommandSpec> &commands()
+{
+    static const std::map<std::string, CommandSpec> table{
+        {"packing", {Command::Packing, {"--diameter", "--offset", "--jaw-width"}, {"--unit"}}},
+        {"offset", {Command::Offset, {"--diameter", "--packing", "--jaw-width"}, {"--unit"}}},
+        {"chart", {Command::Chart, {"--diameter", "--jaw-width"}, {"--offsets", "--packings", "--unit", "--csv"}}},
+    };
+    return table;
+}
+
+bool isFlag(const std::string &option) { return option == "--csv"; }
+
+Request only(Command command)
+{
+    Request request;
+    request.command = command;
+    return request;
+}
+
+Request parse(const std::vector<std::string> &arguments)
+{
+    if (arguments.empty())
+        throw BadInput{"no command given; see kestrova-cli --help"};
+    const std::string &first = arguments.front();
+    if (first == "--help" || first == "-h")
+        return only(Command::Help);
+    if (first == "--version")
+        return only(Command::Version);
+    const auto found = commands().find(first);
+    if (found == commands().end())
+        throw BadInput{"unknown command '" + first + "'; see kestrova-cli --help"};
+    const CommandSpec &spec = found->second;
+
+    // Every option once, as "--name value" or "--name=value".
+    std::map<std::string, std::string> given;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        if (name == "--help" || name == "-h")
+            return only(Command::Help);
+        if (!spec.required.contains(name) && !spec.optional.contains(name))
+            throw BadInput{"unknown option '" + name + "' for " + first};
+        if (given.contains(name))
+            throw BadInput{name + " is given more than once"};
+        if (isFlag(name)) {
+            if (value)
+                throw BadInput{name + " takes no value"};
+            value = "";
+        } else if (!value) {
+            if (i + 1 >= arguments.size())
+                throw BadInput{name + " needs a value"};
+            value = arguments[++i];
+        }
+        given[name] = *value;
+    }
+    for (const std::string &name : spec.required) {
+        if (!given.contains(name))
+            throw BadInput{first + " needs " + name};
+    }
+
+    Request request;
+    request.command = spec.command;
+    if (const auto unit = given.find("--unit"); unit != given.end())
+        request.unit = unitOf("--unit", unit->second);
+    request.diameter = lengthOf("--diameter", given["--diameter"]);
+    request.width = lengthOf("--jaw-width", given["--jaw-width"]);
+    if (spec.command == Command::Packing)
+        request.offset = lengthOf("--offset", given["--offset"]);
+    if (spec.command == Command::Offset)
+        request.packing = lengthOf("--packing", given["--packing"]);
+    if (spec.command == Command::Chart) {
+        const bool offsets = given.contains("--offsets"), packings = given.contains("--packings");
+        if (offsets == packings)
+            throw BadInput{offsets ? "chart takes --offsets or --packings, not both" : "chart needs --offsets or --packings"};
+        if (offsets)
+            request.offsets = rangeOf("--offsets", given["--offsets"]);
+        else
+            request.packings = packingsOf("--packings", given["--packings"]);
+        request.csv = given.contains("--csv");
+    }
+    return request;
+}
+
+} // namespace
+
+Parsed parseArguments(const std::vector<std::string> &arguments)
+{
+    try {
+        return {parse(arguments), std::nullopt};
+    } catch (const BadInput &bad) {
+        return {{}, bad.line};
+    }
+}
+
+} // namespace kestrova::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <shim_chart.h>
+#include <stored_lengths.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrova::cli {
+
+enum class Command { Help, Version, Packing, Offset, Chart };
+
+// A command line read and checked: every length a count, as the
+// calculator's entry would store it for the same text.
+struct Request {
+    Command command = Command::Help;
+    calc::TenThousandths diameter = 0;
+    calc::TenThousandths offset = 0;
+    calc::TenThousandths packing = 0;
+    calc::TenThousandths width = 0;
+    calc::Unit unit = calc::Unit::Millimetre;
+    std::optional<calc::OffsetRange> offsets;  // chart --offsets
+    std::vector<calc::TenThousandths> packings; // chart --packings
+    bool csv = false;
+};
+
+// The request, or one line naming the option and what is wrong with it.
+struct Parsed {
+    Request request;
+    std::optional<std::string> problem;
+};
+
+inline constexpr std::uint64_t kMostChartRows = 10'000;
+
+// Reads the arguments after the program's name. A length too large for a
+// count raises the calculator's InvalidOperationError.
+Parsed parseArguments(const std::vector<std::string> &arguments);
+
+} // namespace kestrova::cli

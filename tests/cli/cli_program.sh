@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the built kestrova-cli as a shell would: stdout, stderr and the exit
+# code reach the caller.
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expect() { # expect CODE STDOUT STDERR -- ARGS...
+    local code=$1 out=$2 err=$3
+    shift 4
+    "$program" "$@" > "$work/out" 2> "$work/err"
+    local got=$?
+    [[ $got -eq $code ]] || fail "$* ended with $got, not $code"
+    [[ "$(cat "$work/out")" == "$out" ]] || fail "$* printed '$(cat "$work/out")'"
+    [[ "$(cat "$work/err")" == "$err" ]] || fail "$* said '$(cat "$work/err")'"
+}
+
+expect 0 '7.433mm' '' -- packing --diameter 50 --offset 5 --jaw-width 5
+expect 3 '' "$(printf 'With these settings\nwork piece may fall through unpacked jaws.\nThe largest offset that holds the part: 0.433"')" \
+    -- packing --diameter 1 --offset 0.5 --jaw-width 0.25 --unit inch
+expect 2 '' "kestrova-cli: --unit: 'cm' is not a unit (mm or inch)" -- packing --diameter 1 --offset 1 --jaw-width 1 --unit cm
+expect 1 '' 'Invalid floating point operation.' -- offset --diameter 99999999999999999999 --packing 1 --jaw-width 1
+"$program" --version | grep -qx 'kestrova-cli [0-9.]*' || fail "--version"
+echo "kestrova-cli: ok"
