@@ -2,14 +2,18 @@
 
 #include "event_guard.h"
 #include "message_boxes.h"
+#include "shim_chart_window.h"
 #include "ui_form1.h"
 #include "user_number_format.h"
 
 #include <nice_settings.h>
 #include <packing.h>
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +115,42 @@ void TForm1::closeEvent(QCloseEvent *event)
     runGuarded([this] { FormClose(this); });
     event->accept();
     Q_EMIT closed();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The entries keep their own edit menu; everything else of the window
+    // brings up this one.
+    runGuarded([this, event] { FormContextPopup(this, event->globalPos()); });
+    event->accept();
+}
+
+void TForm1::buildPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    CopyResult1 = PopupMenu1->addAction(QStringLiteral("Copy result"));
+    CopyResult1->setObjectName(QStringLiteral("CopyResult1"));
+    ShimChart1 = PopupMenu1->addAction(QStringLiteral("Shim chart\u2026"));
+    ShimChart1->setObjectName(QStringLiteral("ShimChart1"));
+    connect(CopyResult1, &QAction::triggered, this, [this] { runGuarded([this] { CopyResult1Click(CopyResult1); }); });
+    connect(ShimChart1, &QAction::triggered, this, [this] { runGuarded([this] { ShimChart1Click(ShimChart1); }); });
+}
+
+void TForm1::FormContextPopup(QObject *, const QPoint &globalPos)
+{
+    if (!PopupMenu1)
+        buildPopupMenu();
+    CopyResult1->setEnabled(!ui->Label10->text().isEmpty());
+    PopupMenu1->popup(globalPos);
+}
+
+void TForm1::CopyResult1Click(QObject *) { QGuiApplication::clipboard()->setText(ui->Label10->text()); }
+
+void TForm1::ShimChart1Click(QObject *)
+{
+    TShimChart chart(m_values.DiaValue, m_values.WidthValue, ui->RadioGroup1->ItemIndex(), this);
+    chart.exec();
 }
 
 void TForm1::Button2Click(QObject *) { close(); }

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QDialog;
+class QMenu;
 
 namespace Ui {
 class Form1;
@@ -53,6 +55,11 @@ public:
 
     settings::TNiceSettings *NiceSettings1 = nullptr;
 
+    // The window's right-click menu, built on its first use.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *CopyResult1 = nullptr;
+    QAction *ShimChart1 = nullptr;
+
     // Handlers, named after the control and the event.
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender);
@@ -63,6 +70,9 @@ public:
     void eDiaChange(QObject *Sender);
     void eOffsetChange(QObject *Sender);
     void eWidthChange(QObject *Sender);
+    void FormContextPopup(QObject *Sender, const QPoint &globalPos);
+    void CopyResult1Click(QObject *Sender);
+    void ShimChart1Click(QObject *Sender);
 
 Q_SIGNALS:
     // The window was closed; as the main window this ends the program.
@@ -70,10 +80,12 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void attachHandlers();
     void configureSettings();
+    void buildPopupMenu();
 
     std::unique_ptr<Ui::Form1> ui;
     calc::StoredLengths &m_values;

@@ -1,0 +1,114 @@
+#include "chart_page.h"
+
+#include <packing.h>
+
+#include <QLocale>
+
+namespace kestrova::ui {
+
+namespace {
+
+QString unitName(int unitIndex) { return unitIndex == 0 ? QStringLiteral("inch") : QStringLiteral("mm"); }
+
+QStringList columns(int unitIndex, const QStringList &names)
+{
+    QStringList titles;
+    for (const QString &name : names)
+        titles << QStringLiteral("%1 (%2)").arg(name, unitName(unitIndex));
+    return titles;
+}
+
+void appendTabSeparated(QString &out, const QStringList &header, const std::vector<calc::ChartRow> &rows,
+                        const calc::NumberFormat &format)
+{
+    out += header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const calc::ChartRow &row : rows)
+        out += rowCells(row, format).join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+void appendHtmlTable(QString &out, const QString &title, const QStringList &header,
+                     const std::vector<calc::ChartRow> &rows, const calc::NumberFormat &format)
+{
+    out += QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped());
+    out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>");
+    for (const QString &cell : header)
+        out += QStringLiteral("<th align=\"right\">%1</th>").arg(cell.toHtmlEscaped());
+    out += QStringLiteral("</tr></thead><tbody>");
+    for (const calc::ChartRow &row : rows) {
+        out += QStringLiteral("<tr>");
+        for (const QString &cell : rowCells(row, format)) {
+            out += cell == kFallsThroughText ? QStringLiteral("<td align=\"right\"><i>%1</i></td>").arg(cell)
+                                             : QStringLiteral("<td align=\"right\">%1</td>").arg(cell);
+        }
+        out += QStringLiteral("</tr>");
+    }
+    out += QStringLiteral("</tbody></table>");
+}
+
+} // namespace
+
+QString lengthWithMark(calc::TenThousandths count, int unitIndex, const calc::NumberFormat &format)
+{
+    const auto text = calc::resultText(count, unitIndex == 0 ? 0 : 1, format);
+    return QString::fromStdU16String(*text);
+}
+
+QString lengthAlone(calc::TenThousandths count, const calc::NumberFormat &format)
+{
+    return QString::fromStdU16String(calc::lengthText(count, format));
+}
+
+QString partLine(const ChartPage &page, const calc::NumberFormat &format)
+{
+    return QStringLiteral("Part diameter %1, jaw width %2")
+        .arg(lengthWithMark(page.diameter, page.unitIndex, format), lengthWithMark(page.width, page.unitIndex, format));
+}
+
+QString limitLine(const ChartPage &page, const calc::NumberFormat &format)
+{
+    return QStringLiteral("The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).")
+        .arg(lengthWithMark(page.limit.offset, page.unitIndex, format),
+             lengthWithMark(page.limit.packing, page.unitIndex, format));
+}
+
+QStringList offsetColumns(int unitIndex)
+{
+    return columns(unitIndex, {QStringLiteral("Offset"), QStringLiteral("Packing"), QStringLiteral("Swing")});
+}
+
+QStringList packingColumns(int unitIndex)
+{
+    return columns(unitIndex, {QStringLiteral("Packing"), QStringLiteral("Offset"), QStringLiteral("Swing")});
+}
+
+QStringList rowCells(const calc::ChartRow &row, const calc::NumberFormat &format)
+{
+    if (!row.found)
+        return {lengthAlone(row.given, format), kFallsThroughText, kFallsThroughText};
+    return {lengthAlone(row.given, format), lengthAlone(*row.found, format), lengthAlone(*row.swing, format)};
+}
+
+QString chartAsTabSeparated(const ChartPage &page, const calc::NumberFormat &format)
+{
+    QString out = partLine(page, format) + QLatin1Char('\n') + limitLine(page, format) + QStringLiteral("\n\n");
+    appendTabSeparated(out, offsetColumns(page.unitIndex), page.byOffset, format);
+    out += QLatin1Char('\n');
+    appendTabSeparated(out, packingColumns(page.unitIndex), page.byPacking, format);
+    return out;
+}
+
+QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, const QDate &date)
+{
+    QString out = QStringLiteral("<html><body><h1>Shim chart</h1>");
+    out += QStringLiteral("<p>%1, in %2. %3</p>")
+               .arg(partLine(page, format).toHtmlEscaped(), unitName(page.unitIndex),
+                    QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped());
+    out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
+    appendHtmlTable(out, QStringLiteral("Packing for each offset"), offsetColumns(page.unitIndex), page.byOffset, format);
+    appendHtmlTable(out, QStringLiteral("Offset for each packing"), packingColumns(page.unitIndex), page.byPacking,
+                    format);
+    out += QStringLiteral("</body></html>");
+    return out;
+}
+
+} // namespace kestrova::ui

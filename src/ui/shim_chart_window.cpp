@@ -1,0 +1,310 @@
+#include "shim_chart_window.h"
+
+#include "event_guard.h"
+#include "ui_shimchart.h"
+#include "user_number_format.h"
+
+#include <calc_errors.h>
+#include <decimal_text.h>
+#include <nice_settings.h>
+#include <packing.h>
+#include <stored_lengths.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kestrova::ui {
+
+using settings::userNumberFormat;
+
+namespace {
+
+constexpr calc::NumberFormat kStoredFormat{u'.', u','};
+constexpr std::uint64_t kMostRows = 10'000;
+constexpr int kReadablePage = 25; // rows the default step aims at
+constexpr int kPrintResolution = 600;
+
+// A feeler gauge set, for a first start.
+const std::vector<calc::TenThousandths> kMillimetreStock{500, 1000, 2000, 3000, 5000, 10000};
+const std::vector<calc::TenThousandths> kInchStock{20, 50, 100, 200, 300, 500};
+
+QString unitKey(int unitIndex) { return unitIndex == 0 ? QStringLiteral("inch") : QStringLiteral("mm"); }
+
+// The smallest step of 1, 2 or 5 times a power of ten (at least 0.001)
+// that shows the whole range in about a page of rows.
+calc::TenThousandths readableStep(calc::TenThousandths span)
+{
+    for (calc::TenThousandths power = 10;; power *= 10) {
+        for (const calc::TenThousandths factor : {1, 2, 5}) {
+            if (span / (factor * power) <= kReadablePage || power > INT64_MAX / 100)
+                return factor * power;
+        }
+    }
+}
+
+// An entry's text as a count, or nothing while it is no number.
+std::optional<calc::TenThousandths> countIn(const QString &text)
+{
+    try {
+        return calc::countOfLength(calc::ParseDecimalText(text.toStdU16String(), userNumberFormat()));
+    } catch (const calc::CalcError &) {
+        return std::nullopt;
+    }
+}
+
+QString entryText(calc::TenThousandths count) { return lengthAlone(count, userNumberFormat()); }
+
+void fillTable(QTableWidget *table, const QStringList &header, const std::vector<calc::ChartRow> &rows)
+{
+    table->clear();
+    table->setColumnCount(static_cast<int>(header.size()));
+    table->setHorizontalHeaderLabels(header);
+    table->setRowCount(static_cast<int>(rows.size()));
+    const calc::NumberFormat format = userNumberFormat();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList cells = rowCells(rows[static_cast<std::size_t>(r)], format);
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (cells[c] == kFallsThroughText) {
+                QFont font = item->font();
+                font.setItalic(true);
+                item->setFont(font);
+                item->setForeground(QColor(0xa0, 0x20, 0x20));
+            }
+            table->setItem(r, c, item);
+        }
+    }
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+}
+
+} // namespace
+
+TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ShimChart>())
+{
+    ui->setupUi(this);
+    m_page.diameter = diameter;
+    m_page.width = width;
+    m_page.unitIndex = unitIndex == 0 ? 0 : 1;
+    m_shims = m_page.unitIndex == 0 ? kInchStock : kMillimetreStock;
+
+    NiceSettings1 = new settings::TNiceSettings(this);
+    NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
+    NiceSettings1->setStoredProps({QStringLiteral("ShimStock")});
+    NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
+    NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
+
+    attachHandlers();
+    FormCreate(this); // errors reach whoever opens the chart
+}
+
+TShimChart::~TShimChart()
+{
+    ui->eFrom->OnChange = nullptr;
+    ui->eTo->OnChange = nullptr;
+    ui->eStep->OnChange = nullptr;
+}
+
+void TShimChart::attachHandlers()
+{
+    auto onClick = [this](QPushButton *button, void (TShimChart::*handler)(QObject *)) {
+        connect(button, &QPushButton::clicked, this, [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+    };
+    onClick(ui->bAddShim, &TShimChart::bAddShimClick);
+    onClick(ui->bRemoveShim, &TShimChart::bRemoveShimClick);
+    onClick(ui->bCopy, &TShimChart::bCopyClick);
+    onClick(ui->bPrint, &TShimChart::bPrintClick);
+    onClick(ui->bSavePdf, &TShimChart::bSavePdfClick);
+    connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
+    for (TDecimalEntry *entry : {ui->eFrom, ui->eTo, ui->eStep})
+        entry->OnChange = [this, entry] { RangeChange(entry); };
+}
+
+void TShimChart::FormCreate(QObject *)
+{
+    setObjectName(QStringLiteral("ShimChart")); // the settings key
+    NiceSettings1->LoadSettings();
+
+    const calc::NumberFormat format = userNumberFormat();
+    m_page.limit = calc::fallThroughLimit(m_page.diameter, m_page.width);
+    ui->lInfo->setText(partLine(m_page, format) + QStringLiteral(".\n") + limitLine(m_page, format));
+
+    const calc::TenThousandths to = std::max<calc::TenThousandths>(m_page.limit.offset, 0);
+    ui->eFrom->setText(entryText(0));
+    ui->eTo->setText(entryText(to));
+    ui->eStep->setText(entryText(readableStep(to)));
+    showOffsets();
+    showPackings();
+}
+
+void TShimChart::RangeChange(QObject *) { showOffsets(); }
+
+void TShimChart::showOffsets()
+{
+    const auto from = countIn(ui->eFrom->text()), to = countIn(ui->eTo->text()), step = countIn(ui->eStep->text());
+    QString problem;
+    if (!from || !to || !step)
+        problem = QStringLiteral("Give the first offset, the last and the step.");
+    else if (*step <= 0)
+        problem = QStringLiteral("The step must be more than 0.");
+    else if (*from > *to)
+        problem = QStringLiteral("The first offset must not be above the last.");
+    else if (calc::rowCount({*from, *to, *step}) > kMostRows)
+        problem = QStringLiteral("That range has more than 10,000 rows: make the step larger.");
+    ui->lRangeProblem->setText(problem);
+    ui->lRangeProblem->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty())
+        return; // the table keeps the last range that worked
+
+    m_page.byOffset = calc::offsetChart(m_page.diameter, m_page.width, {*from, *to, *step});
+    fillTable(ui->tOffsets, offsetColumns(m_page.unitIndex), m_page.byOffset);
+}
+
+void TShimChart::showPackings()
+{
+    std::sort(m_shims.begin(), m_shims.end());
+    m_page.byPacking = calc::packingChart(m_page.diameter, m_page.width, m_shims);
+    fillTable(ui->tPackings, packingColumns(m_page.unitIndex), m_page.byPacking);
+}
+
+QString TShimChart::ShimStock() const
+{
+    QStringList texts;
+    for (const calc::TenThousandths shim : m_shims)
+        texts << QString::fromStdU16String(calc::lengthText(shim, kStoredFormat));
+    return unitKey(m_page.unitIndex) + QLatin1Char(':') + texts.join(QLatin1Char(';'));
+}
+
+void TShimChart::setShimStock(const QString &stored)
+{
+    const qsizetype colon = stored.indexOf(QLatin1Char(':'));
+    const QString unit = stored.left(colon);
+    if (colon < 0 || (unit != unitKey(0) && unit != unitKey(1)))
+        return; // not a stock of ours: keep the one we have
+    const int storedUnit = unit == unitKey(0) ? 0 : 1;
+    std::vector<calc::TenThousandths> shims;
+    for (const QString &text : stored.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        try {
+            calc::TenThousandths count = calc::countOfEntryText(text.toStdU16String(), kStoredFormat);
+            if (storedUnit != m_page.unitIndex) // converted as the calculator converts its entries
+                count = calc::countOfEntryText(calc::unitSwitchText(count, m_page.unitIndex, kStoredFormat), kStoredFormat);
+            if (count >= 0)
+                shims.push_back(count);
+        } catch (const calc::CalcError &) {
+            // a damaged entry is left out
+        }
+    }
+    m_shims = std::move(shims);
+}
+
+void TShimChart::saveShimStock() { NiceSettings1->SaveSettings(); }
+
+void TShimChart::bAddShimClick(QObject *)
+{
+    const auto shim = countIn(ui->eShim->text());
+    if (!shim || *shim <= 0 || m_shims.size() >= kMostRows)
+        return;
+    if (std::find(m_shims.begin(), m_shims.end(), *shim) == m_shims.end())
+        m_shims.push_back(*shim);
+    showPackings();
+    saveShimStock();
+}
+
+void TShimChart::bRemoveShimClick(QObject *)
+{
+    std::vector<calc::TenThousandths> kept;
+    for (std::size_t i = 0; i < m_shims.size(); ++i) {
+        if (!ui->tPackings->selectionModel()->isRowSelected(static_cast<int>(i), {}))
+            kept.push_back(m_shims[i]);
+    }
+    m_shims = std::move(kept);
+    showPackings();
+    saveShimStock();
+}
+
+void TShimChart::bCopyClick(QObject *)
+{
+    QGuiApplication::clipboard()->setText(chartAsTabSeparated(m_page, userNumberFormat()));
+}
+
+void TShimChart::bPrintClick(QObject *)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(localPageSize());
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printChart(printer);
+}
+
+void TShimChart::printChart(QPagedPaintDevice &device) const
+{
+    // Laid out on the page itself, in points, so the chart reads the same
+    // on any page size and at any resolution.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    QFont font = this->font();
+    font.setPointSizeF(10);
+    document.setDefaultFont(font);
+    document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    document.setHtml(chartAsHtml(m_page, userNumberFormat(), QDate::currentDate()));
+    document.print(&device);
+}
+
+void TShimChart::bSavePdfClick(QObject *)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
+                                                QDir(folder).filePath(QStringLiteral("Shim chart.pdf")),
+                                                QStringLiteral("PDF documents (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    saveAsPdf(path, localPageSize());
+}
+
+void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("Shim chart"));
+        writer.setCreator(QStringLiteral("Kestrova"));
+        writer.setResolution(kPrintResolution);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printChart(writer);
+    }
+    if (!file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+QPageSize TShimChart::localPageSize()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+} // namespace kestrova::ui

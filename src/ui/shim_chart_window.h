@@ -1,0 +1,71 @@
+#pragma once
+
+#include "chart_page.h"
+
+#include <QDialog>
+#include <QPageSize>
+
+class QPagedPaintDevice;
+
+#include <memory>
+
+namespace Ui {
+class ShimChart;
+}
+
+namespace kestrova::settings {
+class TNiceSettings;
+}
+
+namespace kestrova::ui {
+
+// The shim chart: for the calculator's diameter, jaw width and unit, the
+// packing for a range of offsets and the offset for each shim of the
+// user's own stock, with the swing diameter and the fall-through limit.
+// The shim stock is remembered with the other settings, under its own key.
+class TShimChart : public QDialog {
+    Q_OBJECT
+    // The shim stock as stored: "mm:0.050;0.100" or "inch:0.002;0.005",
+    // three decimals with '.', whatever the locale.
+    Q_PROPERTY(QString ShimStock READ ShimStock WRITE setShimStock)
+
+public:
+    TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex, QWidget *parent = nullptr);
+    ~TShimChart() override;
+
+    QString ShimStock() const;
+    void setShimStock(const QString &stored);
+
+    settings::TNiceSettings *NiceSettings1 = nullptr;
+
+    // Handlers, named after the control and the event.
+    void FormCreate(QObject *Sender);
+    void RangeChange(QObject *Sender);
+    void bAddShimClick(QObject *Sender);
+    void bRemoveShimClick(QObject *Sender);
+    void bCopyClick(QObject *Sender);
+    void bPrintClick(QObject *Sender);
+    void bSavePdfClick(QObject *Sender);
+
+    // Writes the printed chart as a PDF in one step: the file is either
+    // complete or left as it was. Raises std::runtime_error on failure.
+    void saveAsPdf(const QString &path, const QPageSize &pageSize) const;
+
+    // The page size for the user's locale: Letter where paper is US Letter, A4 elsewhere.
+    static QPageSize localPageSize();
+
+    const ChartPage &page() const { return m_page; }
+
+private:
+    void attachHandlers();
+    void showOffsets();
+    void showPackings();
+    void saveShimStock();
+    void printChart(QPagedPaintDevice &device) const;
+
+    std::unique_ptr<Ui::ShimChart> ui;
+    ChartPage m_page;
+    std::vector<calc::TenThousandths> m_shims; // in the chart's unit
+};
+
+} // namespace kestrova::ui

@@ -1,0 +1,305 @@
+// The shim chart: the calculator's right-click menu, the chart window for
+// a known part, its range and shim stock, the copy, and the PDF it writes.
+
+#include <error_box.h>
+#include <event_guard.h>
+#include <form1.h>
+#include <modal_boxes.h>
+#include <shim_chart_window.h>
+#include <test_environment.h>
+
+#include <decimal_entry.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace kestrova;
+
+namespace {
+
+// D 50 mm, jaw width 10 mm: the part falls through beyond 20.207 mm.
+constexpr calc::TenThousandths kDiameter = 500000;
+constexpr calc::TenThousandths kWidth = 100000;
+
+struct Chart {
+    std::unique_ptr<ui::TShimChart> window;
+
+    explicit Chart(int unitIndex = 1, calc::TenThousandths diameter = kDiameter, calc::TenThousandths width = kWidth)
+        : window(std::make_unique<ui::TShimChart>(diameter, width, unitIndex))
+    {
+    }
+
+    template <typename T> T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    ui::TDecimalEntry *entry(const char *name) const { return find<ui::TDecimalEntry>(name); }
+    QTableWidget *table(const char *name) const { return find<QTableWidget>(name); }
+    void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+
+    QStringList row(const char *tableName, int r) const
+    {
+        QStringList cells;
+        const QTableWidget *t = table(tableName);
+        for (int c = 0; c < t->columnCount(); ++c)
+            cells << t->item(r, c)->text();
+        return cells;
+    }
+    QStringList lastRow(const char *tableName) const { return row(tableName, table(tableName)->rowCount() - 1); }
+};
+
+QStringList cells(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *text : texts)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class ShimChartWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ui::setExceptionReporter(app::showErrorBox); }
+
+    void calculatorMenuCopiesTheResult();
+    void chartShowsTheLimitAndADefaultRange();
+    void rangeEntriesRedrawTheTable_data();
+    void rangeEntriesRedrawTheTable();
+    void shimStockIsEditedAndKeptAcrossARestart();
+    void shimStockFollowsTheCalculatorsUnit();
+    void copyIsTabSeparated();
+    void pdfHoldsTheChart_data();
+    void pdfHoldsTheChart();
+    void pdfIsNotLeftHalfWritten();
+};
+
+void ShimChartWindowTest::calculatorMenuCopiesTheResult()
+{
+    test::ModalBoxes boxes;
+    test::IsolatedUserFolders folders;
+    calc::StoredLengths values;
+    ui::TForm1 form(values);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // A right-click beside the entries (on the illustration) opens the menu.
+    QWidget *picture = form.findChild<QWidget *>(QStringLiteral("sImage1"));
+    QVERIFY(picture);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), picture->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(picture, &click);
+    QMenu *menu = form.findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Copy result"));
+    QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Shim chart\u2026"));
+    QVERIFY2(!form.CopyResult1->isEnabled(), "nothing to copy while the result label is empty");
+    menu->hide();
+
+    auto *dia = form.findChild<ui::TDecimalEntry *>(QStringLiteral("eDia"));
+    auto *offset = form.findChild<ui::TDecimalEntry *>(QStringLiteral("eOffset"));
+    auto *width = form.findChild<ui::TDecimalEntry *>(QStringLiteral("eWidth"));
+    dia->setText(QStringLiteral("50"));
+    offset->setText(QStringLiteral("5"));
+    width->setText(QStringLiteral("5"));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label10"))->text(), QStringLiteral("7.433mm"));
+
+    QApplication::sendEvent(picture, &click);
+    QVERIFY(form.CopyResult1->isEnabled());
+    form.CopyResult1->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7.433mm"));
+    menu->hide();
+
+    // The entries keep their own edit menu: the window's does not open.
+    QContextMenuEvent onEntry(QContextMenuEvent::Keyboard, QPoint(5, 5), dia->mapToGlobal(QPoint(5, 5)));
+    QTimer::singleShot(0, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QApplication::sendEvent(dia, &onEntry);
+    QVERIFY(!menu->isVisible());
+}
+
+void ShimChartWindowTest::chartShowsTheLimitAndADefaultRange()
+{
+    test::IsolatedUserFolders folders;
+    Chart chart;
+    QCOMPARE(chart.find<QLabel>("lInfo")->text(),
+             QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm.\nThe part falls through between the unpacked "
+                            "jaws beyond an offset of 20.207mm (packing 26.962mm)."));
+    // From 0 to the limit, in a step that fits a page.
+    QCOMPARE(chart.entry("eFrom")->text(), QStringLiteral("0.000"));
+    QCOMPARE(chart.entry("eTo")->text(), QStringLiteral("20.207"));
+    QCOMPARE(chart.entry("eStep")->text(), QStringLiteral("1.000"));
+    QCOMPARE(chart.table("tOffsets")->rowCount(), 21);
+    QCOMPARE(chart.table("tOffsets")->horizontalHeaderItem(0)->text(), QStringLiteral("Offset (mm)"));
+    QCOMPARE(chart.row("tOffsets", 5), cells({"5.000", "7.500", "60.000"}));   // flat faces
+    QCOMPARE(chart.row("tOffsets", 10), cells({"10.000", "14.731", "70.000"})); // edges
+    QCOMPARE(chart.lastRow("tOffsets"), cells({"20.000", "26.753", "90.000"}));
+    // The default stock: a feeler gauge set.
+    QCOMPARE(chart.row("tPackings", 0), cells({"0.050", "0.033", "50.067"}));
+}
+
+void ShimChartWindowTest::rangeEntriesRedrawTheTable_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("lastRow");
+    QTest::addColumn<bool>("problemShown");
+
+    QTest::newRow("past the limit") << QStringLiteral("19") << QStringLiteral("21") << QStringLiteral("1") << 3 << cells({"21.000", "falls through", "falls through"}) << false;
+    QTest::newRow("one row") << QStringLiteral("5") << QStringLiteral("5") << QStringLiteral("1") << 1 << cells({"5.000", "7.500", "60.000"}) << false;
+    QTest::newRow("step of zero keeps the last table") << QStringLiteral("0") << QStringLiteral("20.207") << QStringLiteral("0") << 21 << cells({"20.000", "26.753", "90.000"}) << true;
+    QTest::newRow("from above to keeps the last table") << QStringLiteral("10") << QStringLiteral("5") << QStringLiteral("1") << 11 << cells({"20.000", "26.753", "90.000"}) << true;
+    QTest::newRow("too many rows") << QStringLiteral("0") << QStringLiteral("20") << QStringLiteral("0.001") << 21 << cells({"20.000", "26.753", "90.000"}) << true;
+}
+
+void ShimChartWindowTest::rangeEntriesRedrawTheTable()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(int, rows);
+    QFETCH(QStringList, lastRow);
+    QFETCH(bool, problemShown);
+
+    test::IsolatedUserFolders folders;
+    Chart chart;
+    chart.window->show();
+    chart.entry("eFrom")->setText(from);
+    chart.entry("eTo")->setText(to);
+    chart.entry("eStep")->setText(step);
+    QCOMPARE(chart.table("tOffsets")->rowCount(), rows);
+    QCOMPARE(chart.lastRow("tOffsets"), lastRow);
+    QCOMPARE(chart.find<QLabel>("lRangeProblem")->isVisible(), problemShown);
+}
+
+void ShimChartWindowTest::shimStockIsEditedAndKeptAcrossARestart()
+{
+    test::IsolatedUserFolders folders;
+    {
+        Chart chart;
+        chart.entry("eShim")->setText(QStringLiteral("30"));
+        chart.click("bAddShim");
+        chart.entry("eShim")->setText(QStringLiteral("25"));
+        chart.click("bAddShim");
+        QCOMPARE(chart.table("tPackings")->rowCount(), 8);
+        // Sorted by thickness; one that lets the part fall through says so.
+        QCOMPARE(chart.row("tPackings", 6), cells({"25.000", "18.324", "86.649"}));
+        QCOMPARE(chart.lastRow("tPackings"), cells({"30.000", "falls through", "falls through"}));
+
+        chart.table("tPackings")->selectRow(0);
+        chart.click("bRemoveShim");
+        QCOMPARE(chart.table("tPackings")->rowCount(), 7);
+    }
+    Chart again; // a new program run reads the stock back
+    QCOMPARE(again.window->ShimStock(), QStringLiteral("mm:0.100;0.200;0.300;0.500;1.000;25.000;30.000"));
+    QCOMPARE(again.table("tPackings")->rowCount(), 7);
+}
+
+void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
+{
+    test::IsolatedUserFolders folders;
+    {
+        Chart chart(1);
+        chart.window->setShimStock(QStringLiteral("mm:0.254;2.540"));
+        chart.entry("eShim")->setText(QStringLiteral("5.08"));
+        chart.click("bAddShim"); // saves
+    }
+    Chart inInch(0, 20000, 5000);
+    QCOMPARE(inInch.window->ShimStock(), QStringLiteral("inch:0.010;0.100;0.200"));
+    QCOMPARE(inInch.table("tPackings")->horizontalHeaderItem(0)->text(), QStringLiteral("Packing (inch)"));
+
+    // Something that is not a stock of ours leaves the stock as it is.
+    inInch.window->setShimStock(QStringLiteral("furlong:1"));
+    QCOMPARE(inInch.window->ShimStock(), QStringLiteral("inch:0.010;0.100;0.200"));
+}
+
+void ShimChartWindowTest::copyIsTabSeparated()
+{
+    test::IsolatedUserFolders folders;
+    Chart chart;
+    chart.entry("eFrom")->setText(QStringLiteral("20"));
+    chart.entry("eTo")->setText(QStringLiteral("21"));
+    chart.window->setShimStock(QStringLiteral("mm:0.050"));
+    chart.entry("eShim")->setText(QStringLiteral("30"));
+    chart.click("bAddShim");
+    chart.click("bCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm\n"
+                            "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.962mm).\n"
+                            "\n"
+                            "Offset (mm)\tPacking (mm)\tSwing (mm)\n"
+                            "20.000\t26.753\t90.000\n"
+                            "21.000\tfalls through\tfalls through\n"
+                            "\n"
+                            "Packing (mm)\tOffset (mm)\tSwing (mm)\n"
+                            "0.050\t0.033\t50.067\n"
+                            "30.000\tfalls through\tfalls through\n"));
+}
+
+void ShimChartWindowTest::pdfHoldsTheChart_data()
+{
+    QTest::addColumn<QPageSize>("pageSize");
+    QTest::addColumn<QString>("pointSize");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4) << QStringLiteral("595 x 842 pts (A4)");
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << QStringLiteral("612 x 792 pts (letter)");
+}
+
+void ShimChartWindowTest::pdfHoldsTheChart()
+{
+    QFETCH(QPageSize, pageSize);
+    QFETCH(QString, pointSize);
+
+    test::IsolatedUserFolders folders;
+    Chart chart;
+    chart.entry("eTo")->setText(QStringLiteral("21"));
+    const QString pdf = folders.path() + QStringLiteral("/chart.pdf");
+    chart.window->saveAsPdf(pdf, pageSize);
+    if (qEnvironmentVariableIsSet("KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KEEP_PDF") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(pointSize), qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).replace(QStringLiteral("\uFB00"), QStringLiteral("ff")).simplified();
+    for (const QString &expected :
+         {QStringLiteral("Shim chart"), QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm, in mm."),
+          QStringLiteral("beyond an offset of 20.207mm (packing 26.962mm)"), QStringLiteral("Packing for each offset"),
+          QStringLiteral("Offset (mm)"), QStringLiteral("Offset for each packing"), QStringLiteral("14.731"),
+          QStringLiteral("falls through"), QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
+}
+
+void ShimChartWindowTest::pdfIsNotLeftHalfWritten()
+{
+    test::IsolatedUserFolders folders;
+    Chart chart;
+    const QString pdf = folders.path() + QStringLiteral("/no such folder/chart.pdf");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, chart.window->saveAsPdf(pdf, QPageSize(QPageSize::A4)));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+QTEST_MAIN(ShimChartWindowTest)
+#include "shim_chart_window_test.moc"
