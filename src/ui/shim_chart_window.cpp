@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -134,8 +135,22 @@ void TShimChart::attachHandlers()
     onClick(ui->bPrint, &TShimChart::bPrintClick);
     onClick(ui->bSavePdf, &TShimChart::bSavePdfClick);
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter in the shim entry adds the shim (keyPressEvent); nowhere does it press another button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
     for (TDecimalEntry *entry : {ui->eFrom, ui->eTo, ui->eStep})
         entry->OnChange = [this, entry] { RangeChange(entry); };
+}
+
+void TShimChart::keyPressEvent(QKeyEvent *event)
+{
+    // The entries pass Enter on to their window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == ui->eShim) {
+        runGuarded([this] { bAddShimClick(ui->eShim); });
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TShimChart::FormCreate(QObject *)

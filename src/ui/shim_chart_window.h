@@ -56,6 +56,9 @@ public:
 
     const ChartPage &page() const { return m_page; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void attachHandlers();
     void showOffsets();

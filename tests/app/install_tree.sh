@@ -8,6 +8,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 id=org.example.Kestrova
 test -x "$prefix/bin/kestrova"
+test -x "$prefix/bin/kestrova-cli"
+"$prefix/bin/kestrova-cli" --version > /dev/null
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 test -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg"

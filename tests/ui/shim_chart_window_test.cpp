@@ -204,7 +204,8 @@ void ShimChartWindowTest::shimStockIsEditedAndKeptAcrossARestart()
         chart.entry("eShim")->setText(QStringLiteral("30"));
         chart.click("bAddShim");
         chart.entry("eShim")->setText(QStringLiteral("25"));
-        chart.click("bAddShim");
+        chart.entry("eShim")->setFocus();
+        QTest::keyClick(chart.entry("eShim"), Qt::Key_Return); // adds, as the button does
         QCOMPARE(chart.table("tPackings")->rowCount(), 8);
         // Sorted by thickness; one that lets the part fall through says so.
         QCOMPARE(chart.row("tPackings", 6), cells({"25.000", "18.324", "86.649"}));
