@@ -1,5 +1,7 @@
-# Warnings are errors in every build of ours; the arithmetic relies on the
-# x87 extended format, so no floating-point shortcuts are allowed anywhere.
+# Warnings are errors in the developer presets and CI (CMAKE_COMPILE_WARNING_AS_ERROR
+# in CMakePresets.json), not for whoever builds the sources with another
+# compiler. The arithmetic relies on the x87 extended format, so no
+# floating-point shortcuts are allowed anywhere.
 if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64")
     message(FATAL_ERROR "Kestrova's arithmetic needs the x87 80-bit extended format of x86-64")
 endif()
@@ -7,7 +9,6 @@ endif()
 add_library(kestrova_build_settings INTERFACE)
 target_compile_options(kestrova_build_settings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
-    -Werror
     -ffp-contract=off -fno-fast-math)
 
 if(KESTROVA_FUZZ)

@@ -82,7 +82,9 @@ std::u16string fromUtf8(std::string_view text)
             valid = (next >> 6) == 2;
             c = (c << 6) | (next & 0x3F);
         }
-        if (!valid || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        // The shortest form only: C0 AF is no "/" and E0 80 80 no NUL.
+        constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!valid || c < kSmallestOfLength[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             out += u'\uFFFD';
             ++i;
             continue;

@@ -109,8 +109,13 @@ void TNiceSettings::LoadSettings()
 {
     if (m_storedProps.isEmpty())
         return;
+    std::unique_ptr<SettingsStore> store;
     try {
-        const std::unique_ptr<SettingsStore> store = openStore();
+        store = openStore();
+    } catch (...) {
+        return; // a load never passes an error on
+    }
+    try {
         for (const QString &name : loadOrder(store->names())) {
             if (name.isEmpty())
                 continue; // the key's unnamed value
@@ -126,10 +131,10 @@ void TNiceSettings::LoadSettings()
                 // this name only, a handler's error included; the rest still apply
             }
         }
-        store->close();
     } catch (...) {
         // a load never passes an error on
     }
+    store->close(); // on every path: it creates a key that was missing
 }
 
 } // namespace kestrova::settings

@@ -116,8 +116,11 @@ void TDecimalEntry::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (command || typed.isEmpty() || typed.front().unicode() < 0x20 || typed.front().unicode() == 0x7F) {
+    // Only Ctrl shortcuts reach the line edit's own handling: a key with Alt
+    // (Alt+A, or Ctrl+Alt as AltGr) that produces text is typed like any other.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+    if (shortcut || typed.isEmpty() || typed.front().unicode() < 0x20 || typed.front().unicode() == 0x7F) {
         QLineEdit::keyPressEvent(event); // navigation, Backspace, Delete, Ctrl+A/C/X
         return;
     }

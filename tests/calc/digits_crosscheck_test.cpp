@@ -147,8 +147,8 @@ std::string referenceScientific(const Reference &r)
     std::string out = r.negative ? "-" : "";
     out += r.digits.substr(0, 1);
     if (r.digits.size() > 1)
-        out += "." + r.digits.substr(1);
-    return out + "E" + std::to_string(r.exponent - 1);
+        out.append(".").append(r.digits, 1);
+    return out.append("E").append(std::to_string(r.exponent - 1));
 }
 
 std::string referenceFixed(Extended v, int precision, int digits)
@@ -167,7 +167,11 @@ std::string referenceFixed(Extended v, int precision, int digits)
         fraction = std::string(static_cast<std::size_t>(-r.exponent), '0') + r.digits;
     }
     fraction.resize(static_cast<std::size_t>(digits), '0');
-    return (r.negative ? "-" : "") + whole + (digits > 0 ? "." + fraction : "");
+    std::string out = r.negative ? "-" : "";
+    out.append(whole);
+    if (digits > 0)
+        out.append(".").append(fraction);
+    return out;
 }
 
 std::string referenceGeneral(Extended v)
@@ -183,9 +187,9 @@ std::string referenceGeneral(Extended v)
         padded.resize(std::max<std::size_t>(padded.size(), static_cast<std::size_t>(r.exponent)), '0');
         out += padded.substr(0, static_cast<std::size_t>(r.exponent));
         if (padded.size() > static_cast<std::size_t>(r.exponent))
-            out += "." + padded.substr(static_cast<std::size_t>(r.exponent));
+            out.append(".").append(padded, static_cast<std::size_t>(r.exponent));
     } else {
-        out += "0." + std::string(static_cast<std::size_t>(-r.exponent), '0') + r.digits;
+        out.append("0.").append(static_cast<std::size_t>(-r.exponent), '0').append(r.digits);
     }
     return out;
 }

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void focusSelectsTheWholeText();
     void refusedKeysChangeNothing();
     void undoDoesNothing();
+    void keysWithAltFollowTheTypingRules_data();
+    void keysWithAltFollowTheTypingRules();
     void paste_data();
     void paste();
     void programSetText_data();
@@ -138,6 +140,37 @@ void DecimalEntryTest::refusedKeysChangeNothing()
     QTest::keyClick(w.entry, Qt::Key_Backspace);
     QCOMPARE(w.entry->text(), QStringLiteral("1.23"));
     QCOMPARE(w.changes, QStringList{QStringLiteral("1.23")});
+}
+
+void DecimalEntryTest::keysWithAltFollowTheTypingRules_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("produced");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Alt+A is refused") << int(Qt::Key_A) << int(Qt::AltModifier) << QStringLiteral("a") << QStringLiteral("42");
+    QTest::newRow("AltGr letter is refused") << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier)
+                                             << QStringLiteral("\u20AC") << QStringLiteral("42");
+    QTest::newRow("AltGr digit is typed") << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::AltModifier)
+                                          << QStringLiteral("7") << QStringLiteral("427");
+    QTest::newRow("Alt+minus is refused") << int(Qt::Key_Minus) << int(Qt::AltModifier) << QStringLiteral("-")
+                                          << QStringLiteral("42");
+}
+
+void DecimalEntryTest::keysWithAltFollowTheTypingRules()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, produced);
+    QFETCH(QString, expected);
+
+    EntryWindow w;
+    QVERIFY(w.focusEntry());
+    QTest::keyClicks(w.entry, QStringLiteral("42"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), produced);
+    QApplication::sendEvent(w.entry, &press);
+    QCOMPARE(w.entry->text(), expected);
 }
 
 void DecimalEntryTest::undoDoesNothing()
