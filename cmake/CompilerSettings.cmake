@@ -11,6 +11,12 @@ target_compile_options(kestrova_build_settings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
     -ffp-contract=off -fno-fast-math)
 
+if(NOT KESTROVA_FUZZ AND NOT KESTROVA_SANITIZE AND NOT WIN32)
+    # The hardening Debian builds with, in every optimised build.
+    target_compile_definitions(kestrova_build_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_link_options(kestrova_build_settings INTERFACE LINKER:-z,relro,-z,now)
+endif()
+
 if(KESTROVA_FUZZ)
     # Coverage for libFuzzer in all of our code; the fuzz targets add the driver.
     target_compile_options(kestrova_build_settings INTERFACE

@@ -16,6 +16,7 @@ test_packages=(
     g++-mingw-w64-x86-64-posix wine64 googletest
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     desktop-file-utils appstream
+    dpkg-dev file lintian
 )
 
 packages=("${run_packages[@]}")

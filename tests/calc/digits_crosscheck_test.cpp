@@ -101,7 +101,8 @@ void incrementWithCarry(std::string &digits, long &exponent)
     while (i > 0 && digits[i - 1] == '9')
         digits[--i] = '0';
     if (i == 0) {
-        digits = "1";
+        digits.clear(); // not assigned from a literal: GCC 12 at -O3 warns wrongly on that
+        digits.push_back('1');
         ++exponent;
     } else {
         ++digits[i - 1];
