@@ -9,6 +9,7 @@
 // builds the application around them: the error box, the skin, the two
 // windows and the event loop.
 
+#include "build_info.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "icon.h"
@@ -23,9 +24,6 @@
 
 #include <QApplication>
 
-#ifndef KESTROVA_VERSION
-#define KESTROVA_VERSION "0"
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -34,7 +32,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
 
     app::provideWindowFont();

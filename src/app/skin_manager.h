@@ -21,9 +21,7 @@ public:
 
     static QString defaultSkinDirectory();
     void setSkinDirectory(const QString &folder) { m_skinDirectory = folder; }
-    QString skinDirectory() const { return m_skinDirectory; }
     void setBuiltInSkins(QList<Skin> skins) { m_builtIn = std::move(skins); }
-    const QList<Skin> &builtInSkins() const { return m_builtIn; }
 
     // Applies the named skin to the whole application. A name that matches
     // no skin takes the first built-in one; with none at all the program is

@@ -59,8 +59,13 @@ Extended scale(Extended mantissa, long long exponent)
             return HUGE_VALL;
         return mantissa * powerOfTen(static_cast<int>(exponent));
     }
-    // Divide by exact powers where possible: 12.34565 is 1234565 / 10^5,
-    // the extended value nearest to the number written.
+    // Divide by exact powers where possible: 12.34565 is 1234565 / 10^5.
+    // While the digits (at most 19 significant) and the power are both
+    // exact, that one division gives the extended value nearest to the
+    // number written. Past 19 significant digits the accumulated mantissa
+    // is itself rounded at each further digit, and past 10^27 so is the
+    // power, so such texts come out close to, but not always at, the
+    // nearest value. Stored texts rely on exactly this behaviour.
     Extended value = mantissa;
     for (long long rest = -exponent; rest > 0 && value != 0;) {
         const int step = static_cast<int>(std::min<long long>(rest, kLargestFinitePower - 1));

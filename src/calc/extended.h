@@ -12,6 +12,9 @@ using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Kestrova's arithmetic needs the 80-bit extended long double (x86-64, GCC or Clang)");
 
+// Counts of ten-thousandths in one unit of length.
+inline constexpr Extended kCountsPerUnit = 10000;
+
 // Checked operations. An invalid operation, a division by zero and an
 // overflow raise their errors; underflow and inexact results pass silently.
 namespace ext {

@@ -9,7 +9,6 @@ namespace {
 constexpr std::u16string_view kZeroEntry = u"0.000";
 constexpr std::u16string_view kInchMark = u"\"";
 constexpr std::u16string_view kMillimetreMark = u"mm";
-constexpr Extended kCountsPerUnit = 10000;
 constexpr Extended kSquareCountsPerSquareUnit = 1e8L;
 
 Extended sqrt3() { return ext::sqrt(3); }

@@ -9,7 +9,6 @@
 namespace kestrova::calc {
 
 namespace {
-constexpr Extended kCountsPerUnit = 10000;
 constexpr Extended kMillimetresPerInch = 25.4L;
 constexpr Extended kCountsPerInchInMillimetres = 254000; // 25.4 x 10000
 

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "build_info.h"
 #include "chart_text.h"
 #include "options.h"
 
@@ -101,7 +102,7 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
         case Command::Help:
             return {0, kUsage, {}};
         case Command::Version:
-            return {0, std::string("kestrova-cli ") + KESTROVA_VERSION + "\n", {}};
+            return {0, std::string("kestrova-cli ") + build::kVersion + "\n", {}};
         case Command::Packing:
             return packing(request);
         case Command::Offset:

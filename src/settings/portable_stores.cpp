@@ -20,7 +20,6 @@ namespace {
 using calc::fromUtf8;
 using calc::toUtf8;
 
-std::u16string upToFirstNul(const std::u16string &text) { return text.substr(0, text.find(u'\0')); }
 
 // The whole file is read when the key is opened and written back in one
 // step when it is closed. A file that exists but cannot be read is never

@@ -1,6 +1,7 @@
 #include "property_access.h"
 
 #include "meta_call_bridge.h"
+#include "registry_file.h"
 #include "user_number_format.h"
 
 #include <calc_errors.h>
@@ -15,8 +16,6 @@
 namespace kestrova::settings {
 
 namespace {
-
-char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
 // Derived classes come last in the meta-object, so the search runs
 // backwards: TForm1's Width wins over QWidget's width.
@@ -63,13 +62,11 @@ int integerFromText(const QString &text)
 
 bool sameNameIgnoringAsciiCase(const QString &a, const QString &b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i].unicode()) != asciiLower(b[i].unicode()))
-            return false;
-    }
-    return true;
+    // Component and property names compare as the store's names do.
+    const auto view = [](const QString &text) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
+    };
+    return sameRegistryName(view(a), view(b));
 }
 
 QObject *FindComponent(const QObject *owner, const QString &name)

@@ -17,7 +17,6 @@ std::u16string fromWide(const wchar_t *text, std::size_t length)
     return std::u16string(reinterpret_cast<const char16_t *>(text), length);
 }
 
-std::u16string upToFirstNul(std::u16string text) { return text.substr(0, text.find(u'\0')); }
 
 class NativeRegistryKey final : public SettingsStore {
 public:

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "event_guard.h"
+#include "build_info.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
 #include "ui_form1.h"
@@ -19,9 +20,6 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#ifndef KESTROVA_MAKER_URL
-#define KESTROVA_MAKER_URL "kestrova.example.org"
-#endif
 
 namespace kestrova::ui {
 
@@ -41,7 +39,7 @@ TForm1::TForm1(calc::StoredLengths &values, QWidget *parent)
     ui->setupUi(this);
     setFixedSize(kClientSize);
 
-    const QString makerUrl = QStringLiteral(KESTROVA_MAKER_URL);
+    const QString makerUrl = QString::fromUtf8(build::kMakerUrl);
     ui->sWebLabel3->setText(ui->sWebLabel3->text() + makerUrl);
     ui->sWebLabel3->setURL(makerUrl);
     QWidget::setTabOrder(ui->Button2, ui->RadioGroup1->button(0));

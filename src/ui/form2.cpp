@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "build_info.h"
 #include "ui_form2.h"
 
 #include <QGuiApplication>
@@ -9,18 +10,6 @@
 
 #include <algorithm>
 
-#ifndef KESTROVA_MAKER_URL
-#define KESTROVA_MAKER_URL "kestrova.example.org"
-#endif
-#ifndef KESTROVA_CREDIT_NAME
-#define KESTROVA_CREDIT_NAME "A. Person"
-#endif
-#ifndef KESTROVA_CREDIT_URL
-#define KESTROVA_CREDIT_URL "example.org/~aperson"
-#endif
-#ifndef KESTROVA_NOTICE
-#define KESTROVA_NOTICE "Free software for the home workshop."
-#endif
 
 namespace kestrova::ui {
 
@@ -57,11 +46,11 @@ TForm2::TForm2(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(kClientSize);
 
-    ui->Label2->setText(QStringLiteral(KESTROVA_NOTICE));
-    ui->sWebLabel1->setText(QStringLiteral(KESTROVA_MAKER_URL));
-    ui->sWebLabel1->setURL(QStringLiteral(KESTROVA_MAKER_URL));
-    ui->sWebLabel2->setText(QStringLiteral(KESTROVA_CREDIT_NAME));
-    ui->sWebLabel2->setURL(QStringLiteral(KESTROVA_CREDIT_URL));
+    ui->Label2->setText(QString::fromUtf8(build::kNotice));
+    ui->sWebLabel1->setText(QString::fromUtf8(build::kMakerUrl));
+    ui->sWebLabel1->setURL(QString::fromUtf8(build::kMakerUrl));
+    ui->sWebLabel2->setText(QString::fromUtf8(build::kCreditName));
+    ui->sWebLabel2->setURL(QString::fromUtf8(build::kCreditUrl));
     connect(ui->sButton1, &QPushButton::clicked, this, &QDialog::accept);
     centreLabels();
     ui->sButton1->setFocus(Qt::OtherFocusReason);

@@ -22,7 +22,6 @@ public:
     QFont HoverFont() const { return m_hoverFont; }
     void setHoverFont(const QFont &font) { m_hoverFont = font; }
 
-    bool isHovered() const { return m_hovered; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

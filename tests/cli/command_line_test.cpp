@@ -1,3 +1,4 @@
+#include "build_info.h"
 #include "command_line.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ const CommandLineCase kCases[] = {
     // A floating-point error: the calculator's message, code 1.
     {"LengthBeyondACount", {"packing", "--diameter", "99999999999999999999", "--offset", "1", "--jaw-width", "1"}, 1, "",
      "Invalid floating point operation.\n"},
-    {"Version", {"--version"}, 0, "kestrova-cli " KESTROVA_VERSION "\n", ""},
+    {"Version", {"--version"}, 0, std::string("kestrova-cli ") + build::kVersion + "\n", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<CommandLineCase> &row) { return std::string(row.param.name); });
