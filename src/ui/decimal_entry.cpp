@@ -39,10 +39,17 @@ TDecimalEntry::TDecimalEntry(QWidget *parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    // User edits arrive here; the program's own changes notify in showText.
+    // Every change of the text arrives here. The program's own changes
+    // notify in showText; the user's edits notify at once; a text set from
+    // outside (through QLineEdit::setText, by an accessibility client) is
+    // rendered and notified as if the program had set it.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!m_changingByProgram)
+        if (m_changingByProgram)
+            return;
+        if (m_editingByUser)
             runGuarded([this] { notifyChange(); });
+        else
+            runGuarded([this] { adoptTextSetElsewhere(); });
     });
 }
 
@@ -68,6 +75,15 @@ void TDecimalEntry::showText(const QString &text)
     notifyChange();
 }
 
+void TDecimalEntry::adoptTextSetElsewhere()
+{
+    const QString rendered = toQString(calc::renderEntryText(toU16(QLineEdit::text()), userNumberFormat()));
+    if (rendered != QLineEdit::text())
+        showText(rendered); // notifies
+    else
+        notifyChange();
+}
+
 void TDecimalEntry::notifyChange()
 {
     if (OnChange)
@@ -90,7 +106,7 @@ void TDecimalEntry::applyEdit(const EditState &state)
 {
     if (state.text != QLineEdit::text()) {
         // A user edit: the textChanged connection runs OnChange, guarded.
-        QLineEdit::setText(state.text);
+        asUserEdit([&] { QLineEdit::setText(state.text); });
     }
     setCursorPosition(state.cursor);
 }
@@ -121,7 +137,7 @@ void TDecimalEntry::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool shortcut = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
     if (shortcut || typed.isEmpty() || typed.front().unicode() < 0x20 || typed.front().unicode() == 0x7F) {
-        QLineEdit::keyPressEvent(event); // navigation, Backspace, Delete, Ctrl+A/C/X
+        asUserEdit([&] { QLineEdit::keyPressEvent(event); }); // navigation, Backspace, Delete, Ctrl+A/C/X
         return;
     }
     // A refused character changes nothing and makes no sound.
@@ -173,6 +189,12 @@ void TDecimalEntry::contextMenuEvent(QContextMenuEvent *event)
         } else if (name == QLatin1String("edit-paste")) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this] { pasteFromClipboard(); });
+        } else if (name == QLatin1String("edit-cut")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { asUserEdit([this] { cut(); }); });
+        } else if (name == QLatin1String("edit-delete")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { asUserEdit([this] { del(); }); });
         }
     }
     menu->popup(event->globalPos());

@@ -24,7 +24,10 @@ public:
     explicit TDecimalEntry(QWidget *parent = nullptr);
 
     // Re-renders the text with three decimals; runs OnChange when what the
-    // entry shows changes. Exceptions of OnChange reach the caller.
+    // entry shows changes. Exceptions of OnChange reach the caller. A text
+    // set through QLineEdit::setText (a QLineEdit pointer, an accessibility
+    // client) is rendered and notified the same way, its errors shown by
+    // the error box.
     void setText(const QString &text);
 
     std::function<void()> OnChange;
@@ -50,8 +53,18 @@ private:
     // setText for a write by name: its exception is carried past Qt's code.
     void setTextByName(const QString &text);
     void notifyChange();
+    // A text that reached the line edit past setText: rendered, then notified.
+    void adoptTextSetElsewhere();
+    template <typename Edit> void asUserEdit(Edit &&edit)
+    {
+        const bool outer = m_editingByUser;
+        m_editingByUser = true;
+        edit();
+        m_editingByUser = outer;
+    }
 
     bool m_changingByProgram = false;
+    bool m_editingByUser = false;
 };
 
 } // namespace kestrova::ui

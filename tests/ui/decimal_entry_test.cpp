@@ -64,6 +64,7 @@ private Q_SLOTS:
     void programSetText_data();
     void programSetText();
     void changeHandlerRunsBeforeSetTextReturns();
+    void textSetAsALineEditIsRenderedAndNotified();
     void errorsOfProgramSetTextReachTheCaller();
     void errorsOfUserEditsGoToTheErrorDisplay();
     void emptyEntryShowsTheGreyCueOnlyWithoutFocus();
@@ -171,6 +172,28 @@ void DecimalEntryTest::keysWithAltFollowTheTypingRules()
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), produced);
     QApplication::sendEvent(w.entry, &press);
     QCOMPARE(w.entry->text(), expected);
+}
+
+void DecimalEntryTest::textSetAsALineEditIsRenderedAndNotified()
+{
+    EntryWindow w;
+    // As whatever holds the entry as a plain line edit sets it.
+    QLineEdit *asLineEdit = w.window.findChild<QLineEdit *>();
+    QCOMPARE(asLineEdit, w.entry);
+    asLineEdit->setText(QStringLiteral("12.5"));
+    QCOMPARE(w.entry->text(), QStringLiteral("12.500"));
+    QCOMPARE(w.changes, QStringList{QStringLiteral("12.500")});
+
+    // Already three decimals: taken as it is, and still a change.
+    asLineEdit->setText(QStringLiteral("7.250"));
+    QCOMPARE(w.entry->text(), QStringLiteral("7.250"));
+    QCOMPARE(w.changes, (QStringList{QStringLiteral("12.500"), QStringLiteral("7.250")}));
+
+    // The user's own edits are not re-rendered while typing.
+    QVERIFY(w.focusEntry());
+    w.entry->end(false);
+    QTest::keyClick(w.entry, Qt::Key_Backspace);
+    QCOMPARE(w.entry->text(), QStringLiteral("7.25"));
 }
 
 void DecimalEntryTest::undoDoesNothing()
@@ -301,7 +324,10 @@ void DecimalEntryTest::emptyEntryShowsTheGreyCueOnlyWithoutFocus()
     QCOMPARE(greyPixels(w.entry), 0);
     w.entry->OnChange = nullptr;
     w.entry->clearFocus(); // a focus change that re-renders is not wanted here
-    w.entry->QLineEdit::setText(QString());
+    {
+        const QSignalBlocker quiet(w.entry); // an empty text, left as it is
+        w.entry->QLineEdit::setText(QString());
+    }
     QVERIFY(greyPixels(w.entry) > 10);
 }
 
