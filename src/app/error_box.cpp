@@ -59,7 +59,7 @@ void showErrorBox(std::exception_ptr error)
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), errorBoxText(error), QMessageBox::Ok,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

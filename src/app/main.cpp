@@ -24,7 +24,6 @@
 
 #include <QApplication>
 
-
 int main(int argc, char *argv[])
 {
     using namespace kestrova;

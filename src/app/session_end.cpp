@@ -32,8 +32,9 @@ SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
 {
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         // Never asks the user anything: the save needs no interaction.
-        connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { end(); },
-                Qt::DirectConnection);
+        connect(
+            application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { end(); },
+            Qt::DirectConnection);
     }
 
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
@@ -45,7 +46,7 @@ SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
         [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
         end();
     });
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -55,7 +56,7 @@ SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
 
 SessionEnd::~SessionEnd()
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = SIG_DFL;
     for (int signal : kSessionSignals)
         ::sigaction(signal, &action, nullptr);

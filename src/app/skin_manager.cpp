@@ -37,9 +37,10 @@ void applySheet(const QString &sheet)
 } // namespace
 
 SkinManager::SkinManager()
-    : m_skinDirectory(defaultSkinDirectory()),
-      m_builtIn{{kDefaultSkinName, QStringLiteral(":/kestrova/skins/aluminium.qss")},
-                {QStringLiteral("Aluminium 2.0 (internal)"), QStringLiteral(":/kestrova/skins/aluminium-2.qss")}}
+    : m_skinDirectory(defaultSkinDirectory()), m_builtIn{
+                                                   {kDefaultSkinName, QStringLiteral(":/kestrova/skins/aluminium.qss")},
+                                                   {QStringLiteral("Aluminium 2.0 (internal)"),
+                                                       QStringLiteral(":/kestrova/skins/aluminium-2.qss")}}
 {
 }
 

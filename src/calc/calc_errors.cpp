@@ -4,10 +4,7 @@
 
 namespace kestrova::calc {
 
-CalcError::CalcError(std::u16string message)
-    : m_message(std::move(message)), m_utf8(toUtf8(m_message))
-{
-}
+CalcError::CalcError(std::u16string message) : m_message(std::move(message)), m_utf8(toUtf8(m_message)) { }
 
 namespace {
 std::u16string conversionMessage(std::u16string_view text)
@@ -21,11 +18,11 @@ std::u16string conversionMessage(std::u16string_view text)
 }
 } // namespace
 
-ConversionError::ConversionError(std::u16string_view text) : CalcError(conversionMessage(text)) {}
+ConversionError::ConversionError(std::u16string_view text) : CalcError(conversionMessage(text)) { }
 
-InvalidOperationError::InvalidOperationError() : CalcError(u"Invalid floating point operation") {}
-DivisionByZeroError::DivisionByZeroError() : CalcError(u"Floating point division by zero") {}
-OverflowError::OverflowError() : CalcError(u"Floating point overflow") {}
+InvalidOperationError::InvalidOperationError() : CalcError(u"Invalid floating point operation") { }
+DivisionByZeroError::DivisionByZeroError() : CalcError(u"Floating point division by zero") { }
+OverflowError::OverflowError() : CalcError(u"Floating point overflow") { }
 
 std::u16string messageAsShown(std::u16string message)
 {

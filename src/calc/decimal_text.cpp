@@ -81,10 +81,7 @@ void appendDigits(std::u16string &out, std::string_view digits)
         out += static_cast<char16_t>(c);
 }
 
-void appendDecimal(std::u16string &out, long long number)
-{
-    appendDigits(out, std::to_string(number));
-}
+void appendDecimal(std::u16string &out, long long number) { appendDigits(out, std::to_string(number)); }
 
 std::u16string scientific(const DecimalDigits &d, const NumberFormat &format)
 {

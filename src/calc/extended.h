@@ -10,7 +10,7 @@ namespace kestrova::calc {
 // significand, every operation rounded to nearest with ties to even.
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
-              "Kestrova's arithmetic needs the 80-bit extended long double (x86-64, GCC or Clang)");
+    "Kestrova's arithmetic needs the 80-bit extended long double (x86-64, GCC or Clang)");
 
 // Counts of ten-thousandths in one unit of length.
 inline constexpr Extended kCountsPerUnit = 10000;

@@ -57,8 +57,8 @@ std::u16string lengthText(TenThousandths count, const NumberFormat &format)
     return FormatFixed(ext::div(static_cast<Extended>(count), kCountsPerUnit), 8, 3, format);
 }
 
-PackingOutcome calculatePacking(StoredLengths &values, const EntryTexts &entries, int unitIndex,
-                                const NumberFormat &format)
+PackingOutcome calculatePacking(
+    StoredLengths &values, const EntryTexts &entries, int unitIndex, const NumberFormat &format)
 {
     // Fixed text on purpose: with another decimal separator the entries never
     // read like this and a set of zeros is calculated.

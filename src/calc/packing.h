@@ -22,8 +22,8 @@ struct EntryTexts {
 
 // What the Calculate handler has to show after a calculation.
 struct PackingOutcome {
-    bool warnFallThrough = false;              // show the warning box first
-    std::optional<std::u16string> resultText;  // the result label's new text, if it changes
+    bool warnFallThrough = false;             // show the warning box first
+    std::optional<std::u16string> resultText; // the result label's new text, if it changes
 };
 
 // The radius the calculation works with: half the diameter count, rounded
@@ -49,7 +49,7 @@ std::optional<std::u16string> resultText(TenThousandths count, int unitIndex, co
 // with R the radius, e the offset and w the jaw width. Writes RadiusValue
 // and, when a number results, PackingValue. Raises InvalidOperationError
 // (and its siblings) when the arithmetic fails; what was stored stays.
-PackingOutcome calculatePacking(StoredLengths &values, const EntryTexts &entries, int unitIndex,
-                                const NumberFormat &format);
+PackingOutcome calculatePacking(
+    StoredLengths &values, const EntryTexts &entries, int unitIndex, const NumberFormat &format);
 
 } // namespace kestrova::calc

@@ -84,8 +84,8 @@ std::vector<ChartRow> offsetChart(TenThousandths diameter, TenThousandths width,
     rows.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
         // Every row lies between from and to, so this never leaves the range.
-        const auto given = static_cast<TenThousandths>(static_cast<std::uint64_t>(range.from)
-                                                       + i * static_cast<std::uint64_t>(range.step));
+        const auto given = static_cast<TenThousandths>(
+            static_cast<std::uint64_t>(range.from) + i * static_cast<std::uint64_t>(range.step));
         ChartRow row{given, std::nullopt, std::nullopt};
         row.found = packingFor(radius, row.given, width);
         if (row.found)
@@ -95,8 +95,8 @@ std::vector<ChartRow> offsetChart(TenThousandths diameter, TenThousandths width,
     return rows;
 }
 
-std::vector<ChartRow> packingChart(TenThousandths diameter, TenThousandths width,
-                                   std::span<const TenThousandths> packings)
+std::vector<ChartRow> packingChart(
+    TenThousandths diameter, TenThousandths width, std::span<const TenThousandths> packings)
 {
     std::vector<ChartRow> rows;
     rows.reserve(packings.size());

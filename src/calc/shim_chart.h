@@ -50,7 +50,7 @@ struct OffsetRange {
 std::uint64_t rowCount(const OffsetRange &range);
 
 std::vector<ChartRow> offsetChart(TenThousandths diameter, TenThousandths width, const OffsetRange &range);
-std::vector<ChartRow> packingChart(TenThousandths diameter, TenThousandths width,
-                                   std::span<const TenThousandths> packings);
+std::vector<ChartRow> packingChart(
+    TenThousandths diameter, TenThousandths width, std::span<const TenThousandths> packings);
 
 } // namespace kestrova::calc

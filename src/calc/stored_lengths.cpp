@@ -18,10 +18,7 @@ void storeText(TenThousandths &value, std::u16string_view text, const NumberForm
 }
 } // namespace
 
-TenThousandths countOfLength(long double length)
-{
-    return ext::roundToCount(ext::mul(length, kCountsPerUnit));
-}
+TenThousandths countOfLength(long double length) { return ext::roundToCount(ext::mul(length, kCountsPerUnit)); }
 
 void storeDiameterText(StoredLengths &values, std::u16string_view text, const NumberFormat &format)
 {
@@ -44,8 +41,8 @@ std::u16string unitSwitchText(TenThousandths count, int newUnitIndex, const Numb
 {
     const auto x = static_cast<Extended>(count); // exact: 64-bit significand
     const Extended length = newUnitIndex == static_cast<int>(Unit::Millimetre)
-                                ? ext::div(ext::mul(x, kMillimetresPerInch), kCountsPerUnit)
-                                : ext::div(x, kCountsPerInchInMillimetres);
+        ? ext::div(ext::mul(x, kMillimetresPerInch), kCountsPerUnit)
+        : ext::div(x, kCountsPerInchInMillimetres);
     return FormatGeneral(length, format);
 }
 

@@ -37,7 +37,7 @@ std::string withMark(calc::TenThousandths count, calc::Unit unit)
 } // namespace
 
 std::string chartAsTable(ChartKind kind, const std::vector<calc::ChartRow> &rows, const Request &request,
-                         const calc::FallThroughLimit &limit)
+    const calc::FallThroughLimit &limit)
 {
     const std::string unitName = request.unit == calc::Unit::Inch ? "inch" : "mm";
     std::vector<Line> lines;
@@ -54,9 +54,8 @@ std::string chartAsTable(ChartKind kind, const std::vector<calc::ChartRow> &rows
             widths[i] = std::max(widths[i], line[i].size());
     }
     std::string out = "Part diameter " + withMark(request.diameter, request.unit) + ", jaw width "
-                      + withMark(request.width, request.unit) + "; the part falls through beyond an offset of "
-                      + withMark(limit.offset, request.unit) + " (packing " + withMark(limit.packing, request.unit)
-                      + ").\n";
+        + withMark(request.width, request.unit) + "; the part falls through beyond an offset of "
+        + withMark(limit.offset, request.unit) + " (packing " + withMark(limit.packing, request.unit) + ").\n";
     for (const Line &line : lines) {
         std::string text;
         for (std::size_t i = 0; i < widths.size(); ++i)

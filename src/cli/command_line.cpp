@@ -60,7 +60,7 @@ Outcome packing(const Request &request)
     if (!thickness) {
         const calc::FallThroughLimit limit = calc::fallThroughLimit(request.diameter, request.width);
         return {kFallsThrough, {},
-                fallThroughMessage("The largest offset that holds the part: " + withUnit(limit.offset, request.unit))};
+            fallThroughMessage("The largest offset that holds the part: " + withUnit(limit.offset, request.unit))};
     }
     return {0, withUnit(*thickness, request.unit) + "\n", {}};
 }
@@ -71,7 +71,7 @@ Outcome offset(const Request &request)
     if (!found) {
         const calc::FallThroughLimit limit = calc::fallThroughLimit(request.diameter, request.width);
         return {kFallsThrough, {},
-                fallThroughMessage("The thickest packing that holds the part: " + withUnit(limit.packing, request.unit))};
+            fallThroughMessage("The thickest packing that holds the part: " + withUnit(limit.packing, request.unit))};
     }
     return {0, withUnit(*found, request.unit) + "\n", {}};
 }
@@ -79,9 +79,9 @@ Outcome offset(const Request &request)
 Outcome chart(const Request &request)
 {
     const bool byOffset = request.offsets.has_value();
-    const std::vector<calc::ChartRow> rows =
-        byOffset ? calc::offsetChart(request.diameter, request.width, *request.offsets)
-                 : calc::packingChart(request.diameter, request.width, request.packings);
+    const std::vector<calc::ChartRow> rows = byOffset
+        ? calc::offsetChart(request.diameter, request.width, *request.offsets)
+        : calc::packingChart(request.diameter, request.width, request.packings);
     const ChartKind kind = byOffset ? ChartKind::ByOffset : ChartKind::ByPacking;
     if (request.csv)
         return {0, chartAsCsv(kind, rows), {}};
@@ -99,16 +99,11 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
             return {kBadInput, {}, "kestrova-cli: " + *parsed.problem + "\n"};
         const Request &request = parsed.request;
         switch (request.command) {
-        case Command::Help:
-            return {0, kUsage, {}};
-        case Command::Version:
-            return {0, std::string("kestrova-cli ") + build::kVersion + "\n", {}};
-        case Command::Packing:
-            return packing(request);
-        case Command::Offset:
-            return offset(request);
-        case Command::Chart:
-            return chart(request);
+        case Command::Help: return {0, kUsage, {}};
+        case Command::Version: return {0, std::string("kestrova-cli ") + build::kVersion + "\n", {}};
+        case Command::Packing: return packing(request);
+        case Command::Offset: return offset(request);
+        case Command::Chart: return chart(request);
         }
     } catch (const calc::CalcError &error) {
         // The calculator's own message, as its error box shows it.

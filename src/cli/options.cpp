@@ -67,7 +67,8 @@ std::vector<calc::TenThousandths> packingsOf(const std::string &option, const st
 {
     const std::vector<std::string> parts = split(text, ',');
     if (parts.size() > kMostChartRows)
-        throw BadInput{option + ": " + std::to_string(parts.size()) + " rows, more than " + std::to_string(kMostChartRows)};
+        throw BadInput{
+            option + ": " + std::to_string(parts.size()) + " rows, more than " + std::to_string(kMostChartRows)};
     std::vector<calc::TenThousandths> packings;
     for (const std::string &part : parts)
         packings.push_back(lengthOf(option, part));
@@ -166,7 +167,8 @@ Request parse(const std::vector<std::string> &arguments)
     if (spec.command == Command::Chart) {
         const bool offsets = given.contains("--offsets"), packings = given.contains("--packings");
         if (offsets == packings)
-            throw BadInput{offsets ? "chart takes --offsets or --packings, not both" : "chart needs --offsets or --packings"};
+            throw BadInput{
+                offsets ? "chart takes --offsets or --packings, not both" : "chart needs --offsets or --packings"};
         if (offsets)
             request.offsets = rangeOf("--offsets", given["--offsets"]);
         else

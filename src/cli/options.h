@@ -20,7 +20,7 @@ struct Request {
     calc::TenThousandths packing = 0;
     calc::TenThousandths width = 0;
     calc::Unit unit = calc::Unit::Millimetre;
-    std::optional<calc::OffsetRange> offsets;  // chart --offsets
+    std::optional<calc::OffsetRange> offsets;   // chart --offsets
     std::vector<calc::TenThousandths> packings; // chart --packings
     bool csv = false;
 };

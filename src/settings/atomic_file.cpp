@@ -74,7 +74,7 @@ FileContents readWholeFile(const std::filesystem::path &path)
     if (fd < 0)
         return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
     FileContents contents{FileState::Readable, {}};
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         contents.state = FileState::Unreadable;
     } else {

@@ -20,8 +20,7 @@ std::exception_ptr *&parkedException();
 void dropUncarried(std::exception_ptr error) noexcept;
 } // namespace detail
 
-template <typename Setter>
-void carryAcrossMetaCall(Setter &&setter) noexcept
+template <typename Setter> void carryAcrossMetaCall(Setter &&setter) noexcept
 {
     try {
         setter();

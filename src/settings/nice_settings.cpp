@@ -43,10 +43,7 @@ QString trimmedLine(const QString &line)
 
 } // namespace
 
-TNiceSettings::TNiceSettings(QObject *owner) : QObject(owner)
-{
-    Q_ASSERT(owner != nullptr);
-}
+TNiceSettings::TNiceSettings(QObject *owner) : QObject(owner) { Q_ASSERT(owner != nullptr); }
 
 std::unique_ptr<SettingsStore> TNiceSettings::openStore() const
 {

@@ -20,7 +20,6 @@ namespace {
 using calc::fromUtf8;
 using calc::toUtf8;
 
-
 // The whole file is read when the key is opened and written back in one
 // step when it is closed. A file that exists but cannot be read is never
 // overwritten: the key then counts as not open.

@@ -41,7 +41,7 @@ bool isInteger(const QMetaProperty &property)
 {
     const int type = property.metaType().id();
     return type == QMetaType::Int || type == QMetaType::Short || type == QMetaType::Long || type == QMetaType::LongLong
-           || (property.isEnumType() && !property.isFlagType());
+        || (property.isEnumType() && !property.isFlagType());
 }
 
 int integerFromText(const QString &text)
@@ -64,7 +64,8 @@ bool sameNameIgnoringAsciiCase(const QString &a, const QString &b)
 {
     // Component and property names compare as the store's names do.
     const auto view = [](const QString &text) {
-        return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
+        return std::u16string_view(
+            reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
     };
     return sameRegistryName(view(a), view(b));
 }

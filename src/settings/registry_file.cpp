@@ -23,8 +23,8 @@ char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<ch
 bool sameRegistryName(std::u16string_view a, std::u16string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-               return asciiLower(x) == asciiLower(y);
-           });
+        return asciiLower(x) == asciiLower(y);
+    });
 }
 
 namespace {
@@ -92,7 +92,9 @@ std::optional<RegistryValue> parseValueLine(std::string_view line)
 
     if (startsWith(line, "dword:")) {
         const std::string_view digits = line.substr(6);
-        if (digits.size() != 8 || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        if (digits.size() != 8 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c));
+            }))
             return std::nullopt;
         value.type = RegistryValue::Type::DWord;
         value.number = static_cast<std::uint32_t>(std::stoul(std::string(digits), nullptr, 16));

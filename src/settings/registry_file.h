@@ -24,9 +24,9 @@ struct RegistryValue {
     enum class Type { String, ExpandString, DWord, Other };
     std::u16string name; // empty for the unnamed value
     Type type = Type::String;
-    std::u16string text;   // String, ExpandString
+    std::u16string text;      // String, ExpandString
     std::uint32_t number = 0; // DWord
-    std::string raw;       // Other: the data as written
+    std::string raw;          // Other: the data as written
 };
 
 struct RegistryKey {

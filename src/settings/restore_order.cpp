@@ -4,8 +4,8 @@
 
 namespace kestrova::settings {
 
-std::vector<std::u16string> restoreOrder(const std::vector<std::u16string> &listed,
-                                         const std::vector<std::u16string> &storedEntryNames)
+std::vector<std::u16string> restoreOrder(
+    const std::vector<std::u16string> &listed, const std::vector<std::u16string> &storedEntryNames)
 {
     std::vector<std::u16string> remaining = listed;
     std::vector<std::u16string> ordered;

@@ -10,7 +10,7 @@ namespace kestrova::settings {
 // applied before the entry texts even where a store lists names
 // alphabetically (as Wine's registry does) or a person reordered them; the
 // other names follow in the store's order.
-std::vector<std::u16string> restoreOrder(const std::vector<std::u16string> &listed,
-                                         const std::vector<std::u16string> &storedEntryNames);
+std::vector<std::u16string> restoreOrder(
+    const std::vector<std::u16string> &listed, const std::vector<std::u16string> &storedEntryNames);
 
 } // namespace kestrova::settings

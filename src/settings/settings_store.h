@@ -15,7 +15,10 @@ public:
 };
 
 // A stored text ends at its first NUL, as the registry's readers take it.
-inline std::u16string upToFirstNul(std::u16string_view text) { return std::u16string(text.substr(0, text.find(u'\0'))); }
+inline std::u16string upToFirstNul(std::u16string_view text)
+{
+    return std::u16string(text.substr(0, text.find(u'\0')));
+}
 
 // One opened place where a window's entries live: a registry key or a
 // section of an INI file. Built on standard strings only, so stores for

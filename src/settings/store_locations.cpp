@@ -23,8 +23,8 @@ StoreLocations StoreLocations::standard()
 // Windows keeps the settings in its registry and INI files through its own
 // functions; elsewhere the portable stores stand in. This is the one place
 // that chooses.
-std::unique_ptr<SettingsStore> openRegistryStore([[maybe_unused]] const StoreLocations &where,
-                                                 const std::u16string &keyPath)
+std::unique_ptr<SettingsStore> openRegistryStore(
+    [[maybe_unused]] const StoreLocations &where, const std::u16string &keyPath)
 {
 #ifdef _WIN32
     return openNativeRegistryKey(keyPath);
@@ -33,8 +33,8 @@ std::unique_ptr<SettingsStore> openRegistryStore([[maybe_unused]] const StoreLoc
 #endif
 }
 
-std::unique_ptr<SettingsStore> openIniStore(const StoreLocations &where, const std::u16string &iniFile,
-                                            const std::u16string &section)
+std::unique_ptr<SettingsStore> openIniStore(
+    const StoreLocations &where, const std::u16string &iniFile, const std::u16string &section)
 {
     // The folder up to its last separator, then the file name unchanged.
     std::u16string path = where.programFolder.u16string();

@@ -20,7 +20,7 @@ struct StoreLocations {
 
 // The one place that decides which store implementation serves a target.
 std::unique_ptr<SettingsStore> openRegistryStore(const StoreLocations &where, const std::u16string &keyPath);
-std::unique_ptr<SettingsStore> openIniStore(const StoreLocations &where, const std::u16string &iniFile,
-                                            const std::u16string &section);
+std::unique_ptr<SettingsStore> openIniStore(
+    const StoreLocations &where, const std::u16string &iniFile, const std::u16string &section);
 
 } // namespace kestrova::settings

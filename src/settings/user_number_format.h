@@ -14,7 +14,10 @@ namespace kestrova::settings {
 // A locale without one falls back to "." and ",".
 calc::NumberFormat userNumberFormat();
 
-inline QString toQString(std::u16string_view text) { return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size())); }
+inline QString toQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.data()), static_cast<qsizetype>(text.size()));
+}
 inline std::u16string toU16(const QString &text) { return text.toStdU16String(); }
 
 } // namespace kestrova::settings

@@ -17,15 +17,15 @@ std::u16string fromWide(const wchar_t *text, std::size_t length)
     return std::u16string(reinterpret_cast<const char16_t *>(text), length);
 }
 
-
 class NativeRegistryKey final : public SettingsStore {
 public:
     explicit NativeRegistryKey(const std::u16string &keyPath)
     {
         std::u16string path = keyPath;
         path.erase(0, path.find_first_not_of(u'\\'));
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(path), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                            nullptr, &m_key, nullptr) != ERROR_SUCCESS) {
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(path), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                &m_key, nullptr)
+            != ERROR_SUCCESS) {
             m_key = nullptr; // not reported: no key is open
         }
     }
@@ -39,7 +39,8 @@ public:
         DWORD count = 0;
         DWORD longest = 0;
         if (RegQueryInfoKeyW(m_key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longest, nullptr,
-                             nullptr, nullptr) != ERROR_SUCCESS) {
+                nullptr, nullptr)
+            != ERROR_SUCCESS) {
             return out;
         }
         std::vector<wchar_t> name(longest + 1);
@@ -66,7 +67,8 @@ public:
         for (;;) {
             DWORD type = 0;
             DWORD size = static_cast<DWORD>(data.size());
-            const LONG result = RegQueryValueExW(m_key, wide(name), nullptr, &type, data.empty() ? nullptr : data.data(), &size);
+            const LONG result =
+                RegQueryValueExW(m_key, wide(name), nullptr, &type, data.empty() ? nullptr : data.data(), &size);
             if (result == ERROR_FILE_NOT_FOUND)
                 return {}; // missing, or gone since the listing
             if (result == ERROR_MORE_DATA || (result == ERROR_SUCCESS && data.empty() && size > 0)) {
@@ -89,7 +91,8 @@ public:
         if (m_key == nullptr)
             throw StoreError("the key is not open");
         const DWORD bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-        if (RegSetValueExW(m_key, wide(name), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()), bytes) != ERROR_SUCCESS)
+        if (RegSetValueExW(m_key, wide(name), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()), bytes)
+            != ERROR_SUCCESS)
             throw StoreError("the value was refused");
     }
 
@@ -114,15 +117,18 @@ constexpr DWORD kIniValueBuffer = 2048;
 
 class NativeIniSection final : public SettingsStore {
 public:
-    NativeIniSection(std::u16string file, std::u16string section) : m_file(std::move(file)), m_section(std::move(section)) {}
+    NativeIniSection(std::u16string file, std::u16string section)
+        : m_file(std::move(file)), m_section(std::move(section))
+    {
+    }
 
     std::vector<std::u16string> names() override
     {
         std::vector<wchar_t> buffer(4096);
         DWORD length = 0;
         for (;;) {
-            length = GetPrivateProfileStringW(wide(m_section), nullptr, L"", buffer.data(),
-                                              static_cast<DWORD>(buffer.size()), wide(m_file));
+            length = GetPrivateProfileStringW(
+                wide(m_section), nullptr, L"", buffer.data(), static_cast<DWORD>(buffer.size()), wide(m_file));
             if (length < buffer.size() - 2)
                 break;
             buffer.resize(buffer.size() * 2);
@@ -136,7 +142,8 @@ public:
     std::u16string read(const std::u16string &name) override
     {
         wchar_t buffer[kIniValueBuffer];
-        const DWORD length = GetPrivateProfileStringW(wide(m_section), wide(name), L"", buffer, kIniValueBuffer, wide(m_file));
+        const DWORD length =
+            GetPrivateProfileStringW(wide(m_section), wide(name), L"", buffer, kIniValueBuffer, wide(m_file));
         return fromWide(buffer, length);
     }
 

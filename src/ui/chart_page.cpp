@@ -18,8 +18,8 @@ QStringList columns(int unitIndex, const QStringList &names)
     return titles;
 }
 
-void appendTabSeparated(QString &out, const QStringList &header, const std::vector<calc::ChartRow> &rows,
-                        const calc::NumberFormat &format)
+void appendTabSeparated(
+    QString &out, const QStringList &header, const std::vector<calc::ChartRow> &rows, const calc::NumberFormat &format)
 {
     out += header.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const calc::ChartRow &row : rows)
@@ -27,7 +27,7 @@ void appendTabSeparated(QString &out, const QStringList &header, const std::vect
 }
 
 void appendHtmlTable(QString &out, const QString &title, const QStringList &header,
-                     const std::vector<calc::ChartRow> &rows, const calc::NumberFormat &format)
+    const std::vector<calc::ChartRow> &rows, const calc::NumberFormat &format)
 {
     out += QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped());
     out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>");
@@ -68,7 +68,7 @@ QString limitLine(const ChartPage &page, const calc::NumberFormat &format)
 {
     return QStringLiteral("The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).")
         .arg(lengthWithMark(page.limit.offset, page.unitIndex, format),
-             lengthWithMark(page.limit.packing, page.unitIndex, format));
+            lengthWithMark(page.limit.packing, page.unitIndex, format));
 }
 
 QStringList offsetColumns(int unitIndex)
@@ -102,11 +102,12 @@ QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, con
     QString out = QStringLiteral("<html><body><h1>Shim chart</h1>");
     out += QStringLiteral("<p>%1, in %2. %3</p>")
                .arg(partLine(page, format).toHtmlEscaped(), unitName(page.unitIndex),
-                    QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped());
+                   QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped());
     out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
-    appendHtmlTable(out, QStringLiteral("Packing for each offset"), offsetColumns(page.unitIndex), page.byOffset, format);
-    appendHtmlTable(out, QStringLiteral("Offset for each packing"), packingColumns(page.unitIndex), page.byPacking,
-                    format);
+    appendHtmlTable(
+        out, QStringLiteral("Packing for each offset"), offsetColumns(page.unitIndex), page.byOffset, format);
+    appendHtmlTable(
+        out, QStringLiteral("Offset for each packing"), packingColumns(page.unitIndex), page.byPacking, format);
     out += QStringLiteral("</body></html>");
     return out;
 }

@@ -2,8 +2,8 @@
 
 #include "event_guard.h"
 
-#include <meta_call_bridge.h>
 #include "user_number_format.h"
+#include <meta_call_bridge.h>
 
 #include <stored_lengths.h>
 
@@ -28,10 +28,7 @@ constexpr QColor kCueColour{128, 128, 128};
 constexpr int kCueLeft = 3;
 constexpr int kCueTop = 2;
 
-bool isUndoOrRedo(QKeyEvent *event)
-{
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
-}
+bool isUndoOrRedo(QKeyEvent *event) { return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo); }
 } // namespace
 
 TDecimalEntry::TDecimalEntry(QWidget *parent) : QLineEdit(parent)

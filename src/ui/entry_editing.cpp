@@ -13,10 +13,7 @@ QString withoutSelection(const EditState &state)
     return text;
 }
 
-int insertionPoint(const EditState &state)
-{
-    return state.selectionLength > 0 ? state.selectionStart : state.cursor;
-}
+int insertionPoint(const EditState &state) { return state.selectionLength > 0 ? state.selectionStart : state.cursor; }
 
 EditState replaceSelection(const EditState &state, QChar c)
 {
@@ -112,7 +109,8 @@ std::optional<QString> pastedText(const EditState &state, const QString &clipboa
     qsizetype previousThousand = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
+        const bool allowed =
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
         if (!allowed)
             return std::nullopt;
         if (c == decimal && ++decimals > 1)

@@ -24,8 +24,7 @@ ExceptionReporter setExceptionReporter(ExceptionReporter reporter);
 // Hands an exception to the reporter; never throws.
 void reportException(std::exception_ptr error) noexcept;
 
-template <typename Handler>
-void runGuarded(Handler &&handler) noexcept
+template <typename Handler> void runGuarded(Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

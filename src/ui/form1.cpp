@@ -1,7 +1,7 @@
 #include "form1.h"
 
-#include "event_guard.h"
 #include "build_info.h"
+#include "event_guard.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
 #include "ui_form1.h"
@@ -14,12 +14,11 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
 
 namespace kestrova::ui {
 
@@ -32,8 +31,9 @@ constexpr QSize kClientSize{393, 283};
 } // namespace
 
 TForm1::TForm1(calc::StoredLengths &values, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Form1>()), m_values(values)
 {
     ui->setupUi(this);
@@ -69,9 +69,9 @@ void TForm1::configureSettings()
 {
     NiceSettings1 = new settings::TNiceSettings(this);
     NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
-    NiceSettings1->setStoredProps({QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("RadioGroup1.ItemIndex"),
-                                   QStringLiteral("eDia.text"), QStringLiteral("eOffset.text"),
-                                   QStringLiteral("eWidth.text")});
+    NiceSettings1->setStoredProps(
+        {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("RadioGroup1.ItemIndex"),
+            QStringLiteral("eDia.text"), QStringLiteral("eOffset.text"), QStringLiteral("eWidth.text")});
     NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
     NiceSettings1->setIniFile(QStringLiteral("Settings.ini"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
@@ -80,7 +80,8 @@ void TForm1::configureSettings()
 void TForm1::attachHandlers()
 {
     auto onClick = [this](QPushButton *button, void (TForm1::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+        connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
     };
     onClick(ui->Button2, &TForm1::Button2Click);
     onClick(ui->Button3, &TForm1::Button3Click);
@@ -187,7 +188,10 @@ void TForm1::RadioGroup1Click(QObject *)
 }
 
 void TForm1::eDiaChange(QObject *) { calc::storeDiameterText(m_values, toU16(ui->eDia->text()), userNumberFormat()); }
-void TForm1::eOffsetChange(QObject *) { calc::storeOffsetText(m_values, toU16(ui->eOffset->text()), userNumberFormat()); }
+void TForm1::eOffsetChange(QObject *)
+{
+    calc::storeOffsetText(m_values, toU16(ui->eOffset->text()), userNumberFormat());
+}
 void TForm1::eWidthChange(QObject *) { calc::storeWidthText(m_values, toU16(ui->eWidth->text()), userNumberFormat()); }
 
 } // namespace kestrova::ui

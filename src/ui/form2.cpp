@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-
 namespace kestrova::ui {
 
 namespace {
@@ -23,14 +22,11 @@ QPoint centredIn(const QRect &area, const QSize &size)
     return {area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2};
 }
 
-void centreOnLine(QWidget *widget)
-{
-    widget->move((kCentreLine2x - widget->width()) / 2, widget->y());
-}
+void centreOnLine(QWidget *widget) { widget->move((kCentreLine2x - widget->width()) / 2, widget->y()); }
 } // namespace
 
-QPoint centredPosition(const QRect &over, const QSize &size, const QRect &desktop, const QRect &overMonitor,
-                       bool landsOnOverMonitor)
+QPoint centredPosition(
+    const QRect &over, const QSize &size, const QRect &desktop, const QRect &overMonitor, bool landsOnOverMonitor)
 {
     if (!landsOnOverMonitor)
         return centredIn(overMonitor, size);
@@ -39,8 +35,9 @@ QPoint centredPosition(const QRect &over, const QSize &size, const QRect &deskto
 }
 
 TForm2::TForm2(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Form2>())
 {
     ui->setupUi(this);
@@ -61,7 +58,7 @@ TForm2::~TForm2() = default;
 void TForm2::centreLabels()
 {
     for (QLabel *label : {ui->sLabel5, ui->Label2, static_cast<QLabel *>(ui->sWebLabel1), ui->sHTMLLabel1,
-                          static_cast<QLabel *>(ui->sWebLabel2), ui->sHTMLLabel2, ui->sHTMLLabel3}) {
+             static_cast<QLabel *>(ui->sWebLabel2), ui->sHTMLLabel2, ui->sHTMLLabel3}) {
         label->adjustSize();
     }
     centreOnLine(ui->sLabel5);

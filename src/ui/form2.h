@@ -43,7 +43,7 @@ private:
 // Where a window of outer size `size` goes when centred over `over` (outer
 // frame): halves rounded toward zero, kept within the desktop's left and top
 // edges, and moved onto the monitor of `over` if it would land elsewhere.
-QPoint centredPosition(const QRect &over, const QSize &size, const QRect &desktop, const QRect &overMonitor,
-                       bool landsOnOverMonitor);
+QPoint centredPosition(
+    const QRect &over, const QSize &size, const QRect &desktop, const QRect &overMonitor, bool landsOnOverMonitor);
 
 } // namespace kestrova::ui

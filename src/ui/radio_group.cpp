@@ -40,10 +40,7 @@ void TRadioGroup::setColumns(int columns)
     layoutButtons();
 }
 
-QRadioButton *TRadioGroup::button(int index) const
-{
-    return qobject_cast<QRadioButton *>(m_buttons->button(index));
-}
+QRadioButton *TRadioGroup::button(int index) const { return qobject_cast<QRadioButton *>(m_buttons->button(index)); }
 
 void TRadioGroup::rebuildButtons()
 {
@@ -66,12 +63,13 @@ void TRadioGroup::layoutButtons()
 {
     const int rows = (static_cast<int>(m_items.size()) + m_columns - 1) / std::max(1, m_columns);
     const int columnWidth = (width() - kInsetLeft - kInsetRight) / m_columns;
-    const int rowHeight = rows > 0 ? std::max(kOptionHeight, (height() - kInsetTop - kInsetBottom) / rows) : kOptionHeight;
+    const int rowHeight =
+        rows > 0 ? std::max(kOptionHeight, (height() - kInsetTop - kInsetBottom) / rows) : kOptionHeight;
     for (int i = 0; i < m_items.size(); ++i) {
         const int column = i / std::max(1, rows);
         const int row = i % std::max(1, rows);
-        button(i)->setGeometry(kInsetLeft + column * columnWidth, kInsetTop + row * rowHeight, columnWidth,
-                               kOptionHeight);
+        button(i)->setGeometry(
+            kInsetLeft + column * columnWidth, kInsetTop + row * rowHeight, columnWidth, kOptionHeight);
     }
 }
 

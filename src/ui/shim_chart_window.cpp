@@ -10,6 +10,7 @@
 #include <packing.h>
 #include <stored_lengths.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -23,7 +24,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -127,7 +127,8 @@ TShimChart::~TShimChart()
 void TShimChart::attachHandlers()
 {
     auto onClick = [this](QPushButton *button, void (TShimChart::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this, [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+        connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
     };
     onClick(ui->bAddShim, &TShimChart::bAddShimClick);
     onClick(ui->bRemoveShim, &TShimChart::bRemoveShimClick);
@@ -220,7 +221,8 @@ void TShimChart::setShimStock(const QString &stored)
         try {
             calc::TenThousandths count = calc::countOfEntryText(text.toStdU16String(), kStoredFormat);
             if (storedUnit != m_page.unitIndex) // converted as the calculator converts its entries
-                count = calc::countOfEntryText(calc::unitSwitchText(count, m_page.unitIndex, kStoredFormat), kStoredFormat);
+                count =
+                    calc::countOfEntryText(calc::unitSwitchText(count, m_page.unitIndex, kStoredFormat), kStoredFormat);
             if (count >= 0)
                 shims.push_back(count);
         } catch (const calc::CalcError &) {
@@ -290,8 +292,7 @@ void TShimChart::bSavePdfClick(QObject *)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
-                                                QDir(folder).filePath(QStringLiteral("Shim chart.pdf")),
-                                                QStringLiteral("PDF documents (*.pdf)"));
+        QDir(folder).filePath(QStringLiteral("Shim chart.pdf")), QStringLiteral("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

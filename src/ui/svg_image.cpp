@@ -5,7 +5,7 @@
 
 namespace kestrova::ui {
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent) { }
 
 void TImage::setSource(const QString &source)
 {

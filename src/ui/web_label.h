@@ -22,7 +22,6 @@ public:
     QFont HoverFont() const { return m_hoverFont; }
     void setHoverFont(const QFont &font) { m_hoverFont = font; }
 
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

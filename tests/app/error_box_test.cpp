@@ -44,7 +44,8 @@ void ErrorBoxTest::text_data()
     QTest::addColumn<QString>("shown");
 
     auto plain = [](const char *message) { return std::make_exception_ptr(std::runtime_error(message)); };
-    QTest::newRow("letter gets a full stop") << plain("Invalid floating point operation") << "Invalid floating point operation.";
+    QTest::newRow("letter gets a full stop")
+        << plain("Invalid floating point operation") << "Invalid floating point operation.";
     QTest::newRow("full stop kept") << plain("Done.") << "Done.";
     QTest::newRow("closing parenthesis kept") << plain("(see above)") << "(see above)";
     QTest::newRow("apostrophe kept") << plain("'x'") << "'x'";
@@ -53,8 +54,8 @@ void ErrorBoxTest::text_data()
     QTest::newRow("slash comes after the full stop") << plain("a/") << "a/.";
     QTest::newRow("digit gets a full stop") << plain("code 7") << "code 7.";
     QTest::newRow("empty stays empty") << plain("") << "";
-    QTest::newRow("conversion error")
-        << std::make_exception_ptr(calc::ConversionError(u"")) << "'' is not a valid floating point value.";
+    QTest::newRow("conversion error") << std::make_exception_ptr(calc::ConversionError(u""))
+                                      << "'' is not a valid floating point value.";
     QTest::newRow("non-ASCII message") << std::make_exception_ptr(calc::ConversionError(u"\u00e9"))
                                        << QStringLiteral("'\u00e9' is not a valid floating point value.");
     QTest::newRow("innermost message") << nested("outer", "inner") << "inner.";

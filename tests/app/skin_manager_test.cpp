@@ -28,10 +28,11 @@ void SkinManagerTest::builtInSkinIsUsed()
     skins.setSkinDirectory(empty.path());
     QStringList errors;
     QCOMPARE(skins.activate(QStringLiteral("Aluminium (internal)"), [&](const QString &e) { errors << e; }),
-             QStringLiteral("Aluminium (internal)"));
+        QStringLiteral("Aluminium (internal)"));
     QVERIFY(errors.isEmpty());
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("kestrova--ui--TWebLabel")));
-    QCOMPARE(skins.activate(QStringLiteral("Aluminium 2.0 (internal)"), {}), QStringLiteral("Aluminium 2.0 (internal)"));
+    QCOMPARE(
+        skins.activate(QStringLiteral("Aluminium 2.0 (internal)"), {}), QStringLiteral("Aluminium 2.0 (internal)"));
 }
 
 void SkinManagerTest::anUnknownNameTakesTheFirstBuiltInSkin()
@@ -64,7 +65,7 @@ void SkinManagerTest::aSkinThatFailsToLoadKeepsThePreviousOne()
     const QString before = qApp->styleSheet();
     QStringList errors;
     QCOMPARE(skins.activate(QStringLiteral("Broken"), [&](const QString &e) { errors << e; }),
-             QStringLiteral("Aluminium (internal)"));
+        QStringLiteral("Aluminium (internal)"));
     QCOMPARE(errors.size(), 1);
     QCOMPARE(qApp->styleSheet(), before);
 }

@@ -19,7 +19,7 @@ struct ParseCase {
 };
 void PrintTo(const ParseCase &row, std::ostream *os) { *os << '"' << row.text << '"'; }
 
-class ParseValid : public ::testing::TestWithParam<std::tuple<ParseCase, NumberFormat>> {};
+class ParseValid : public ::testing::TestWithParam<std::tuple<ParseCase, NumberFormat>> { };
 
 TEST_P(ParseValid, ReadsTheNumberDenoted)
 {
@@ -52,12 +52,11 @@ const ParseCase kValidTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseValid,
-                         ::testing::Combine(::testing::ValuesIn(kValidTexts),
-                                            ::testing::Values(kPointFormat, kCommaFormat)));
+    ::testing::Combine(::testing::ValuesIn(kValidTexts), ::testing::Values(kPointFormat, kCommaFormat)));
 
 // ---- ParseDecimalText: texts that do not read ---------------------------
 
-class ParseInvalid : public ::testing::TestWithParam<std::tuple<const char *, NumberFormat>> {};
+class ParseInvalid : public ::testing::TestWithParam<std::tuple<const char *, NumberFormat>> { };
 
 TEST_P(ParseInvalid, RaisesTheConversionErrorWithTheWholeText)
 {
@@ -72,14 +71,38 @@ TEST_P(ParseInvalid, RaisesTheConversionErrorWithTheWholeText)
 }
 
 const char *const kInvalidTexts[] = {
-    "",       " ",       "-",     "+",       "--1",    "+-1",    "1.2.3",  "abc",  "1 2",   "\t1",
-    "1\t",    "1\n",     "E5",    "E",     "1e+-2",  "1_000",  "1E5000", "1E10000", "1E4933",
-    "1e-5000", "5 .",   "\xC2\xA0" "1", "1" "\xC2\xA0", "0x10", "1.5x", "1e2.5",
+    "",
+    " ",
+    "-",
+    "+",
+    "--1",
+    "+-1",
+    "1.2.3",
+    "abc",
+    "1 2",
+    "\t1",
+    "1\t",
+    "1\n",
+    "E5",
+    "E",
+    "1e+-2",
+    "1_000",
+    "1E5000",
+    "1E10000",
+    "1E4933",
+    "1e-5000",
+    "5 .",
+    "\xC2\xA0"
+    "1",
+    "1"
+    "\xC2\xA0",
+    "0x10",
+    "1.5x",
+    "1e2.5",
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseInvalid,
-                         ::testing::Combine(::testing::ValuesIn(kInvalidTexts),
-                                            ::testing::Values(kPointFormat, kCommaFormat)));
+    ::testing::Combine(::testing::ValuesIn(kInvalidTexts), ::testing::Values(kPointFormat, kCommaFormat)));
 
 TEST(ParseDecimalText, OnlyTheLocaleSeparatorIsADecimalSeparator)
 {
@@ -103,7 +126,7 @@ TEST(ParseDecimalText, LargeAndTinyExponentsKeepTheirValue)
 {
     // Powers beyond 10^27 are not exact in extended, so only closeness counts.
     for (const auto &[text, expected] : {std::pair{u"1E1000", 1e1000L}, std::pair{u"-2.5e-300", -2.5e-300L},
-                                         std::pair{u"1E0499", 1e499L}, std::pair{u"1.18E4932", 1.18e4932L}}) {
+             std::pair{u"1E0499", 1e499L}, std::pair{u"1.18E4932", 1.18e4932L}}) {
         const Extended value = ParseDecimalText(text, kPointFormat);
         EXPECT_LT(std::fabs(value / expected - 1), 1e-17L) << toUtf8(text);
     }
@@ -132,9 +155,12 @@ struct FormatCase {
     int digits;
     const char *expected; // written with '.', localized per format
 };
-void PrintTo(const FormatCase &row, std::ostream *os) { *os << row.expected << " p" << row.precision << " d" << row.digits; }
+void PrintTo(const FormatCase &row, std::ostream *os)
+{
+    *os << row.expected << " p" << row.precision << " d" << row.digits;
+}
 
-class Formats : public ::testing::TestWithParam<std::tuple<FormatCase, NumberFormat>> {};
+class Formats : public ::testing::TestWithParam<std::tuple<FormatCase, NumberFormat>> { };
 
 TEST_P(Formats, WritesTheExpectedText)
 {
@@ -198,8 +224,7 @@ const FormatCase kFormatCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, Formats,
-                         ::testing::Combine(::testing::ValuesIn(kFormatCases),
-                                            ::testing::Values(kPointFormat, kCommaFormat)));
+    ::testing::Combine(::testing::ValuesIn(kFormatCases), ::testing::Values(kPointFormat, kCommaFormat)));
 
 TEST(FormatFixed, NeverWritesAThousandSeparator)
 {

@@ -253,7 +253,7 @@ TEST(DigitsCrossCheck, TiesInTheEighteenthDigitGoToEven)
 {
     // Integers with 19 digits ending in 5 are exact and tie at 18 digits.
     for (std::uint64_t base : {1000000000000000005ULL, 1000000000000000015ULL, 9999999999999999995ULL,
-                               1234567890123456785ULL, 1234567890123456775ULL}) {
+             1234567890123456785ULL, 1234567890123456775ULL}) {
         expectAllFormatsAgree(static_cast<Extended>(base));
     }
 }

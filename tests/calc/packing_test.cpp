@@ -23,7 +23,7 @@ struct WorkedExample {
 };
 void PrintTo(const WorkedExample &row, std::ostream *os) { *os << row.name; }
 
-class PackingExamples : public ::testing::TestWithParam<WorkedExample> {};
+class PackingExamples : public ::testing::TestWithParam<WorkedExample> { };
 
 TEST_P(PackingExamples, GiveTheWorkedResult)
 {
@@ -55,11 +55,11 @@ const WorkedExample kWorkedExamples[] = {
     {"RadiusTieDown", 1, 12345, 0, 0, 6172, false, 0, "0.000mm"},
     {"RadiusTieUp", 1, 12355, 0, 0, 6178, false, 0, "0.000mm"},
     {"ResultBeyondOneHundredThousand", 1, 5000000000, 1234567891, 3000000000, 2500000000, false, 1851851836,
-     "185185.180mm"},
+        "185185.180mm"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PackingExamples, ::testing::ValuesIn(kWorkedExamples),
-                         [](const ::testing::TestParamInfo<WorkedExample> &example) { return std::string(example.param.name); });
+    [](const ::testing::TestParamInfo<WorkedExample> &example) { return std::string(example.param.name); });
 
 TEST(Packing, AllZeroEntriesStopBeforeAnythingIsStored)
 {

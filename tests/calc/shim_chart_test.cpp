@@ -20,7 +20,7 @@ struct InverseCase {
 };
 void PrintTo(const InverseCase &row, std::ostream *os) { *os << row.name; }
 
-class OffsetForPacking : public ::testing::TestWithParam<InverseCase> {};
+class OffsetForPacking : public ::testing::TestWithParam<InverseCase> { };
 
 TEST_P(OffsetForPacking, IsTheInverseOfThePackingCalculation)
 {
@@ -30,8 +30,8 @@ TEST_P(OffsetForPacking, IsTheInverseOfThePackingCalculation)
 
 const InverseCase kInverseCases[] = {
     {"FlatFaces", 20000, 5000, 1500, 1000},
-    {"Edges", 20000, 1000, 1493, 1000},               // exact inverse 999.796
-    {"MmEdges", 500000, 50000, 74329, 50000},         // 49999.842
+    {"Edges", 20000, 1000, 1493, 1000},       // exact inverse 999.796
+    {"MmEdges", 500000, 50000, 74329, 50000}, // 49999.842
     {"MmEdgesLargeOffset", 500000, 50000, 142291, 100000},
     {"JustBeforeTheRegimesMeet", 1000000, 100000, 86602, 57735}, // 57734.667 on the flat faces
     {"JustAfterTheRegimesMeet", 1000000, 100000, 86603, 57735},  // 57735.333 on the edges
@@ -43,7 +43,7 @@ const InverseCase kInverseCases[] = {
     {"NoPartAndAPacking", 0, 0, 1, std::nullopt},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, OffsetForPacking, ::testing::ValuesIn(kInverseCases),
-                         [](const ::testing::TestParamInfo<InverseCase> &row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<InverseCase> &row) { return std::string(row.param.name); });
 
 TEST(FallThroughLimit, IsTheLargestOffsetThatDoesNotWarnAndItsPacking)
 {

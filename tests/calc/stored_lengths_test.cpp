@@ -18,7 +18,7 @@ struct CountCase {
 };
 void PrintTo(const CountCase &row, std::ostream *os) { *os << '"' << row.text << '"'; }
 
-class EntryTextCounts : public ::testing::TestWithParam<std::tuple<CountCase, NumberFormat>> {};
+class EntryTextCounts : public ::testing::TestWithParam<std::tuple<CountCase, NumberFormat>> { };
 
 TEST_P(EntryTextCounts, EveryEntryStoresTheRoundedCount)
 {
@@ -58,8 +58,7 @@ const CountCase kCountCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, EntryTextCounts,
-                         ::testing::Combine(::testing::ValuesIn(kCountCases),
-                                            ::testing::Values(kPointFormat, kCommaFormat)));
+    ::testing::Combine(::testing::ValuesIn(kCountCases), ::testing::Values(kPointFormat, kCommaFormat)));
 
 TEST(EntryChange, AnEmptyDiameterKeepsItsCount)
 {
@@ -127,7 +126,7 @@ struct RenderCase {
 };
 void PrintTo(const RenderCase &row, std::ostream *os) { *os << '"' << row.given << '"'; }
 
-class EntryRendering : public ::testing::TestWithParam<std::tuple<RenderCase, NumberFormat>> {};
+class EntryRendering : public ::testing::TestWithParam<std::tuple<RenderCase, NumberFormat>> { };
 
 TEST_P(EntryRendering, ShowsExactlyThreeDecimals)
 {
@@ -163,8 +162,7 @@ const RenderCase kRenderCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, EntryRendering,
-                         ::testing::Combine(::testing::ValuesIn(kRenderCases),
-                                            ::testing::Values(kPointFormat, kCommaFormat)));
+    ::testing::Combine(::testing::ValuesIn(kRenderCases), ::testing::Values(kPointFormat, kCommaFormat)));
 
 // ---- The unit switch ----------------------------------------------------
 
@@ -175,9 +173,12 @@ struct SwitchCase {
     const char *shownText;
     TenThousandths after;
 };
-void PrintTo(const SwitchCase &row, std::ostream *os) { *os << row.before << (row.newUnit == 1 ? " to mm" : " to inch"); }
+void PrintTo(const SwitchCase &row, std::ostream *os)
+{
+    *os << row.before << (row.newUnit == 1 ? " to mm" : " to inch");
+}
 
-class UnitSwitch : public ::testing::TestWithParam<std::tuple<SwitchCase, NumberFormat>> {};
+class UnitSwitch : public ::testing::TestWithParam<std::tuple<SwitchCase, NumberFormat>> { };
 
 TEST_P(UnitSwitch, ConvertsTheCountThroughTheEntryText)
 {
@@ -204,8 +205,7 @@ const SwitchCase kSwitchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitSwitch,
-                         ::testing::Combine(::testing::ValuesIn(kSwitchCases),
-                                            ::testing::Values(kPointFormat, kCommaFormat)));
+    ::testing::Combine(::testing::ValuesIn(kSwitchCases), ::testing::Values(kPointFormat, kCommaFormat)));
 
 TEST(UnitSwitch, AConvertedCountBeyondSixtyFourBitsIsAnInvalidOperation)
 {

@@ -12,12 +12,9 @@ struct Utf8Case {
 };
 void PrintTo(const Utf8Case &row, std::ostream *os) { *os << row.name; }
 
-class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};
+class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> { };
 
-TEST_P(Utf8Decoding, TakesTheShortestFormsOnly)
-{
-    EXPECT_EQ(fromUtf8(GetParam().bytes), GetParam().text);
-}
+TEST_P(Utf8Decoding, TakesTheShortestFormsOnly) { EXPECT_EQ(fromUtf8(GetParam().bytes), GetParam().text); }
 
 // Every byte of a form that is not valid UTF-8 becomes U+FFFD.
 const Utf8Case kUtf8Cases[] = {
@@ -31,11 +28,14 @@ const Utf8Case kUtf8Cases[] = {
     {"OverlongFourBytes", "\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
     {"Surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
     {"BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    {"LoneContinuation", "a\x80" "b", u"a\uFFFDb"},
+    {"LoneContinuation",
+        "a\x80"
+        "b",
+        u"a\uFFFDb"},
     {"Truncated", "\xE2\x80", u"\uFFFD\uFFFD"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Utf8Decoding, ::testing::ValuesIn(kUtf8Cases),
-                         [](const ::testing::TestParamInfo<Utf8Case> &row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<Utf8Case> &row) { return std::string(row.param.name); });
 
 TEST(Utf8, RoundTripsEveryCharacterOutsideTheSurrogates)
 {

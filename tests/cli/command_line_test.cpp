@@ -17,7 +17,7 @@ struct CommandLineCase {
 };
 void PrintTo(const CommandLineCase &row, std::ostream *os) { *os << row.name; }
 
-class CommandLines : public ::testing::TestWithParam<CommandLineCase> {};
+class CommandLines : public ::testing::TestWithParam<CommandLineCase> { };
 
 TEST_P(CommandLines, PrintWhatTheyShouldAndEndAsTheyShould)
 {
@@ -40,79 +40,107 @@ const std::string kFallsThrough = "With these settings\nwork piece may fall thro
 
 const CommandLineCase kCases[] = {
     // The calculator's worked examples, as its result label shows them.
-    {"PackingOnFlatFacesInch", {"packing", "--diameter", "2", "--offset", "0.1", "--jaw-width", "0.5", "--unit", "inch"}, 0, "0.150\"\n", ""},
-    {"PackingOnEdgesInch", {"packing", "--diameter", "2", "--offset", "0.1", "--jaw-width", "0.1", "--unit", "inch"}, 0, "0.149\"\n", ""},
+    {"PackingOnFlatFacesInch",
+        {"packing", "--diameter", "2", "--offset", "0.1", "--jaw-width", "0.5", "--unit", "inch"}, 0, "0.150\"\n", ""},
+    {"PackingOnEdgesInch", {"packing", "--diameter", "2", "--offset", "0.1", "--jaw-width", "0.1", "--unit", "inch"}, 0,
+        "0.149\"\n", ""},
     {"PackingOnEdgesMm", {"packing", "--diameter", "50", "--offset", "5", "--jaw-width", "5"}, 0, "7.433mm\n", ""},
-    {"PackingWithEqualsSigns", {"packing", "--diameter=50", "--offset=10", "--jaw-width=5", "--unit=mm"}, 0, "14.229mm\n", ""},
+    {"PackingWithEqualsSigns", {"packing", "--diameter=50", "--offset=10", "--jaw-width=5", "--unit=mm"}, 0,
+        "14.229mm\n", ""},
     {"AllZeroIsCalculated", {"packing", "--diameter", "0", "--offset", "0", "--jaw-width", "0"}, 0, "0.000mm\n", ""},
     // Values are taken at three decimals, half away from zero, as the entry takes them.
-    {"ValuesRoundedAsTheEntryRoundsThem", {"packing", "--diameter", "49.9996", "--offset", "4.9995", "--jaw-width", "5"}, 0, "7.433mm\n", ""},
+    {"ValuesRoundedAsTheEntryRoundsThem",
+        {"packing", "--diameter", "49.9996", "--offset", "4.9995", "--jaw-width", "5"}, 0, "7.433mm\n", ""},
     {"BarePointForms", {"packing", "--diameter", "50.", "--offset", ".5", "--jaw-width", "5"}, 0, "0.750mm\n", ""},
     {"OffsetForAPacking", {"offset", "--diameter", "50", "--packing", "7.433", "--jaw-width", "5"}, 0, "5.000mm\n", ""},
     {"OffsetForNoPacking", {"offset", "--diameter", "50", "--packing", "0", "--jaw-width", "5"}, 0, "0.000mm\n", ""},
     // Falling through: nothing on stdout, the warning and the limit, code 3.
-    {"PackingFallsThrough", {"packing", "--diameter", "1", "--offset", "0.434", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
-     kFallsThrough + "The largest offset that holds the part: 0.433\"\n"},
-    {"OffsetFallsThrough", {"offset", "--diameter", "1", "--packing", "0.5826", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
-     kFallsThrough + "The thickest packing that holds the part: 0.583\"\n"},
-    {"PackingJustUnderTheLimitHolds", {"offset", "--diameter", "1", "--packing", "0.582", "--jaw-width", "0.25", "--unit", "inch"}, 0, "0.433\"\n", ""},
-    {"PackingTakenAtThreeDecimalsPassesTheLimit", {"offset", "--diameter", "1", "--packing", "0.5825", "--jaw-width", "0.25", "--unit", "inch"}, 3, "", "With these settings..."},
+    {"PackingFallsThrough",
+        {"packing", "--diameter", "1", "--offset", "0.434", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
+        kFallsThrough + "The largest offset that holds the part: 0.433\"\n"},
+    {"OffsetFallsThrough",
+        {"offset", "--diameter", "1", "--packing", "0.5826", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
+        kFallsThrough + "The thickest packing that holds the part: 0.583\"\n"},
+    {"PackingJustUnderTheLimitHolds",
+        {"offset", "--diameter", "1", "--packing", "0.582", "--jaw-width", "0.25", "--unit", "inch"}, 0, "0.433\"\n",
+        ""},
+    {"PackingTakenAtThreeDecimalsPassesTheLimit",
+        {"offset", "--diameter", "1", "--packing", "0.5825", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
+        "With these settings..."},
     // Charts.
-    {"ChartByOffsetCsv", {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0:0.5:0.2", "--unit", "inch", "--csv"}, 0,
-     "offset,packing,swing\n0.000,0.000,1.000\n0.200,0.298,1.400\n0.400,0.548,1.800\n", ""},
-    {"ChartByOffsetPastTheLimitCsv", {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0.4:0.45:0.05", "--csv"}, 0,
-     "offset,packing,swing\n0.400,0.548,1.800\n0.450,fall-through,fall-through\n", ""},
+    {"ChartByOffsetCsv",
+        {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0:0.5:0.2", "--unit", "inch", "--csv"}, 0,
+        "offset,packing,swing\n0.000,0.000,1.000\n0.200,0.298,1.400\n0.400,0.548,1.800\n", ""},
+    {"ChartByOffsetPastTheLimitCsv",
+        {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0.4:0.45:0.05", "--csv"}, 0,
+        "offset,packing,swing\n0.400,0.548,1.800\n0.450,fall-through,fall-through\n", ""},
     {"ChartByPackingCsv", {"chart", "--diameter", "50", "--jaw-width", "10", "--packings", "0.05,25,30", "--csv"}, 0,
-     "packing,offset,swing\n0.050,0.033,50.067\n25.000,18.324,86.649\n30.000,fall-through,fall-through\n", ""},
-    {"ChartTable", {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0.4:0.45:0.05", "--unit", "inch"}, 0,
-     "Part diameter 1.000\", jaw width 0.250\"; the part falls through beyond an offset of 0.433\" (packing 0.583\").\n"
-     "offset (inch)  packing (inch)  swing (inch)\n"
-     "        0.400           0.548         1.800\n"
-     "        0.450    fall-through  fall-through\n",
-     ""},
+        "packing,offset,swing\n0.050,0.033,50.067\n25.000,18.324,86.649\n30.000,fall-through,fall-through\n", ""},
+    {"ChartTable", {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0.4:0.45:0.05", "--unit", "inch"},
+        0,
+        "Part diameter 1.000\", jaw width 0.250\"; the part falls through beyond an offset of 0.433\" (packing "
+        "0.583\").\n"
+        "offset (inch)  packing (inch)  swing (inch)\n"
+        "        0.400           0.548         1.800\n"
+        "        0.450    fall-through  fall-through\n",
+        ""},
     // Bad input: one line naming the option, code 2.
     {"NoArguments", {}, 2, "", "kestrova-cli: no command given; see kestrova-cli --help\n"},
     {"UnknownCommand", {"thickness"}, 2, "", "kestrova-cli: unknown command 'thickness'; see kestrova-cli --help\n"},
     {"UnknownOption", {"packing", "--diameter", "1", "--offset", "1", "--jaw-width", "1", "--csv"}, 2, "",
-     "kestrova-cli: unknown option '--csv' for packing\n"},
-    {"MissingOption", {"packing", "--diameter", "1", "--jaw-width", "1"}, 2, "", "kestrova-cli: packing needs --offset\n"},
+        "kestrova-cli: unknown option '--csv' for packing\n"},
+    {"MissingOption", {"packing", "--diameter", "1", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: packing needs --offset\n"},
     {"RepeatedOption", {"packing", "--diameter", "1", "--diameter", "2", "--offset", "1", "--jaw-width", "1"}, 2, "",
-     "kestrova-cli: --diameter is given more than once\n"},
-    {"MissingValue", {"packing", "--diameter", "1", "--offset", "1", "--jaw-width"}, 2, "", "kestrova-cli: --jaw-width needs a value\n"},
+        "kestrova-cli: --diameter is given more than once\n"},
+    {"MissingValue", {"packing", "--diameter", "1", "--offset", "1", "--jaw-width"}, 2, "",
+        "kestrova-cli: --jaw-width needs a value\n"},
     {"Sign", {"packing", "--diameter", "-1", "--offset", "1", "--jaw-width", "1"}, 2, "",
-     "kestrova-cli: --diameter: '-1' is not a plain decimal number (digits and at most one '.')\n"},
-    {"Exponent", {"packing", "--diameter", "1", "--offset", "1e2", "--jaw-width", "1"}, 2, "", "kestrova-cli: --offset: '1e2' is not a plain decimal number..."},
-    {"ThousandsSeparator", {"packing", "--diameter", "1,000", "--offset", "1", "--jaw-width", "1"}, 2, "", "kestrova-cli: --diameter: '1,000' is not a plain decimal number..."},
-    {"CommaAsDecimalSeparator", {"offset", "--diameter", "1", "--packing", "0,5", "--jaw-width", "1"}, 2, "", "kestrova-cli: --packing: '0,5' is not a plain decimal number..."},
-    {"Blank", {"packing", "--diameter", " 1", "--offset", "1", "--jaw-width", "1"}, 2, "", "kestrova-cli: --diameter: ' 1' is not a plain decimal number..."},
-    {"TwoPoints", {"packing", "--diameter", "1.2.3", "--offset", "1", "--jaw-width", "1"}, 2, "", "kestrova-cli: --diameter: '1.2.3' is not a plain decimal number..."},
-    {"Empty", {"packing", "--diameter", "", "--offset", "1", "--jaw-width", "1"}, 2, "", "kestrova-cli: --diameter: '' is not a plain decimal number..."},
+        "kestrova-cli: --diameter: '-1' is not a plain decimal number (digits and at most one '.')\n"},
+    {"Exponent", {"packing", "--diameter", "1", "--offset", "1e2", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --offset: '1e2' is not a plain decimal number..."},
+    {"ThousandsSeparator", {"packing", "--diameter", "1,000", "--offset", "1", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --diameter: '1,000' is not a plain decimal number..."},
+    {"CommaAsDecimalSeparator", {"offset", "--diameter", "1", "--packing", "0,5", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --packing: '0,5' is not a plain decimal number..."},
+    {"Blank", {"packing", "--diameter", " 1", "--offset", "1", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --diameter: ' 1' is not a plain decimal number..."},
+    {"TwoPoints", {"packing", "--diameter", "1.2.3", "--offset", "1", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --diameter: '1.2.3' is not a plain decimal number..."},
+    {"Empty", {"packing", "--diameter", "", "--offset", "1", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --diameter: '' is not a plain decimal number..."},
     {"UnknownUnit", {"packing", "--diameter", "1", "--offset", "1", "--jaw-width", "1", "--unit", "cm"}, 2, "",
-     "kestrova-cli: --unit: 'cm' is not a unit (mm or inch)\n"},
-    {"StepOfZero", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1:0"}, 2, "", "kestrova-cli: --offsets: the step is 0\n"},
-    {"StepThatRoundsToZero", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1:0.0004"}, 2, "", "kestrova-cli: --offsets: the step is 0\n"},
+        "kestrova-cli: --unit: 'cm' is not a unit (mm or inch)\n"},
+    {"StepOfZero", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1:0"}, 2, "",
+        "kestrova-cli: --offsets: the step is 0\n"},
+    {"StepThatRoundsToZero", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1:0.0004"}, 2, "",
+        "kestrova-cli: --offsets: the step is 0\n"},
     {"FromAboveTo", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "2:1:0.1"}, 2, "",
-     "kestrova-cli: --offsets: FROM 2.000 is above TO 1.000\n"},
+        "kestrova-cli: --offsets: FROM 2.000 is above TO 1.000\n"},
     {"TooManyRows", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:10:0.001"}, 2, "",
-     "kestrova-cli: --offsets: 10001 rows, more than 10000\n"},
-    {"NotARange", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1"}, 2, "", "kestrova-cli: --offsets: '0:1' is not FROM:TO:STEP\n"},
-    {"EmptyPacking", {"chart", "--diameter", "1", "--jaw-width", "1", "--packings", "1,,2"}, 2, "", "kestrova-cli: --packings: '' is not a plain decimal number..."},
+        "kestrova-cli: --offsets: 10001 rows, more than 10000\n"},
+    {"NotARange", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1"}, 2, "",
+        "kestrova-cli: --offsets: '0:1' is not FROM:TO:STEP\n"},
+    {"EmptyPacking", {"chart", "--diameter", "1", "--jaw-width", "1", "--packings", "1,,2"}, 2, "",
+        "kestrova-cli: --packings: '' is not a plain decimal number..."},
     {"BothCharts", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:1:1", "--packings", "1"}, 2, "",
-     "kestrova-cli: chart takes --offsets or --packings, not both\n"},
-    {"NeitherChart", {"chart", "--diameter", "1", "--jaw-width", "1"}, 2, "", "kestrova-cli: chart needs --offsets or --packings\n"},
-    {"FlagWithAValue", {"chart", "--diameter", "1", "--jaw-width", "1", "--packings", "1", "--csv=yes"}, 2, "", "kestrova-cli: --csv takes no value\n"},
+        "kestrova-cli: chart takes --offsets or --packings, not both\n"},
+    {"NeitherChart", {"chart", "--diameter", "1", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: chart needs --offsets or --packings\n"},
+    {"FlagWithAValue", {"chart", "--diameter", "1", "--jaw-width", "1", "--packings", "1", "--csv=yes"}, 2, "",
+        "kestrova-cli: --csv takes no value\n"},
     // A floating-point error: the calculator's message, code 1.
-    {"LengthBeyondACount", {"packing", "--diameter", "99999999999999999999", "--offset", "1", "--jaw-width", "1"}, 1, "",
-     "Invalid floating point operation.\n"},
+    {"LengthBeyondACount", {"packing", "--diameter", "99999999999999999999", "--offset", "1", "--jaw-width", "1"}, 1,
+        "", "Invalid floating point operation.\n"},
     {"Version", {"--version"}, 0, std::string("kestrova-cli ") + build::kVersion + "\n", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<CommandLineCase> &row) { return std::string(row.param.name); });
+    [](const ::testing::TestParamInfo<CommandLineCase> &row) { return std::string(row.param.name); });
 
 TEST(CommandLine, HelpGoesToStdoutFromAnywhere)
 {
     for (const std::vector<std::string> &arguments :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"chart", "--help"}, {"packing", "--diameter", "1", "--help"}}) {
+        {std::vector<std::string>{"--help"}, {"-h"}, {"chart", "--help"}, {"packing", "--diameter", "1", "--help"}}) {
         const Outcome outcome = runCommandLine(arguments);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_TRUE(outcome.out.starts_with("Usage:")) << outcome.out;
@@ -122,7 +150,8 @@ TEST(CommandLine, HelpGoesToStdoutFromAnywhere)
 
 TEST(CommandLine, TheLargestChartHasTenThousandRows)
 {
-    const Outcome outcome = runCommandLine({"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:9.999:0.001", "--csv"});
+    const Outcome outcome =
+        runCommandLine({"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:9.999:0.001", "--csv"});
     ASSERT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 10'001); // and the header
 }

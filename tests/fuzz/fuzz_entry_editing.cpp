@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const calc::NumberFormat format = (data[0] & 1) != 0 ? calc::NumberFormat{u',', u'.'} : calc::NumberFormat{u'.', u','};
+    const calc::NumberFormat format =
+        (data[0] & 1) != 0 ? calc::NumberFormat{u',', u'.'} : calc::NumberFormat{u'.', u','};
     const QChar separator(format.decimalSeparator);
     EditState state{render(QString(), format), 0, 0, 0};
     std::size_t i = 1;
@@ -44,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         switch (op % 6) {
         case 0: { // a key
             const QChar key(kKeys[next() % (sizeof kKeys / sizeof kKeys[0] - 1)]);
-            const bool hadLongDecimals = state.text.indexOf(separator) >= 0
-                                         && state.text.size() - state.text.indexOf(separator) - 1 > 3;
+            const bool hadLongDecimals =
+                state.text.indexOf(separator) >= 0 && state.text.size() - state.text.indexOf(separator) - 1 > 3;
             if (auto typed = ui::typeCharacter(state, key, format)) {
                 state = *typed;
                 check(state, separator, !hadLongDecimals);

@@ -1,12 +1,12 @@
 // The settings component on a small test form and on the calculator window.
 
+#include <atomic_file.h>
 #include <error_box.h>
 #include <event_guard.h>
 #include <form1.h>
 #include <modal_boxes.h>
 #include <nice_settings.h>
 #include <registry_file.h>
-#include <atomic_file.h>
 #include <test_environment.h>
 
 #include <decimal_entry.h>
@@ -35,7 +35,11 @@ class Probe : public QObject {
 public:
     explicit Probe(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("Probe")); }
     int Number() const { return m_number; }
-    void setNumber(int n) { m_number = n; ++numberWrites; }
+    void setNumber(int n)
+    {
+        m_number = n;
+        ++numberWrites;
+    }
     QString Text() const { return m_text; }
     void setText(const QString &t) { m_text = t; }
     int numberWrites = 0;
@@ -85,7 +89,8 @@ struct StoredKey {
 
 void writeRegistry(const QString &file, const std::string &body)
 {
-    QVERIFY(settings::writeFileAtomically(file.toStdString(), "[HKEY_CURRENT_USER\\Software\\Test\\TestForm]\n" + body));
+    QVERIFY(
+        settings::writeFileAtomically(file.toStdString(), "[HKEY_CURRENT_USER\\Software\\Test\\TestForm]\n" + body));
 }
 
 struct TestSetup {
@@ -117,8 +122,8 @@ struct Calculator {
     StoredKey stored() const { return StoredKey::read(folders.registryFile(), u"Software\\Kestrova\\Form1"); }
     void store(const std::string &body) const
     {
-        QVERIFY(settings::writeFileAtomically(folders.registryFile().toStdString(),
-                                              "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n" + body));
+        QVERIFY(settings::writeFileAtomically(
+            folders.registryFile().toStdString(), "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n" + body));
     }
 };
 
@@ -191,12 +196,13 @@ void NiceSettingsTest::savePathsAndNames_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("stored"); // name=text
 
-    QTest::newRow("bare property of the form") << QStringList{QStringLiteral("Left")} << QStringList{QStringLiteral("Left=42")};
+    QTest::newRow("bare property of the form")
+        << QStringList{QStringLiteral("Left")} << QStringList{QStringLiteral("Left=42")};
     QTest::newRow("leading dot") << QStringList{QStringLiteral(".Left")} << QStringList{QStringLiteral("Left=42")};
-    QTest::newRow("blanks around the line") << QStringList{QStringLiteral(" \tProbe.Number \r")}
-                                            << QStringList{QStringLiteral("Probe.Number=-7")};
-    QTest::newRow("capitals keep their letters") << QStringList{QStringLiteral("PROBE.TEXT")}
-                                                 << QStringList{QStringLiteral("PROBE.TEXT=hello")};
+    QTest::newRow("blanks around the line")
+        << QStringList{QStringLiteral(" \tProbe.Number \r")} << QStringList{QStringLiteral("Probe.Number=-7")};
+    QTest::newRow("capitals keep their letters")
+        << QStringList{QStringLiteral("PROBE.TEXT")} << QStringList{QStringLiteral("PROBE.TEXT=hello")};
     QTest::newRow("only the first dot splits") << QStringList{QStringLiteral("Probe.Text.Size")} << QStringList{};
     QTest::newRow("no such component") << QStringList{QStringLiteral("Nothing.Text"), QStringLiteral("Left")}
                                        << QStringList{QStringLiteral("Left=42")};
@@ -276,13 +282,14 @@ void NiceSettingsTest::loadSkipsWhatDoesNotFit()
     TestSetup s;
     s.form.setLeft(5);
     s.form.settings->setStoredProps({QStringLiteral("Left")});
-    writeRegistry(s.file, "\"Left\"=dword:00000138\n"       // another type
-                          "\"Probe.Fixed\"=\"9\"\n"         // read-only
-                          "\"Probe.Number\"=\"\"\n"          // empty: not applied
-                          "\"Probe.Text.Size\"=\"1\"\n"      // no such property
-                          "\"Nobody.Text\"=\"1\"\n"          // no such component
-                          "@=\"x\"\n"                        // the unnamed value
-                          "\"probe.text\"=\"restored\"\n");  // applied, whatever the case
+    writeRegistry(s.file,
+        "\"Left\"=dword:00000138\n"       // another type
+        "\"Probe.Fixed\"=\"9\"\n"         // read-only
+        "\"Probe.Number\"=\"\"\n"         // empty: not applied
+        "\"Probe.Text.Size\"=\"1\"\n"     // no such property
+        "\"Nobody.Text\"=\"1\"\n"         // no such component
+        "@=\"x\"\n"                       // the unnamed value
+        "\"probe.text\"=\"restored\"\n"); // applied, whatever the case
     s.form.settings->LoadSettings();
     QCOMPARE(s.form.Left(), 5);
     QCOMPARE(s.form.probe->numberWrites, 0);
@@ -312,7 +319,8 @@ void NiceSettingsTest::iniEraseFailureIsPassedOn()
         s.form.settings->SaveSettings();
         QFAIL("no error");
     } catch (const std::exception &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Settings.ini"));
+        QCOMPARE(QString::fromUtf8(error.what()),
+            QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Settings.ini"));
     }
     s.form.settings->LoadSettings(); // never passes an error on
 }
@@ -348,21 +356,19 @@ void NiceSettingsTest::calculatorWorkedExample()
     c.form->findChild<ui::TDecimalEntry *>(QStringLiteral("eOffset"))->setText(QStringLiteral("2"));
     c.form->findChild<ui::TDecimalEntry *>(QStringLiteral("eWidth"))->setText(QStringLiteral("12"));
     c.form->close();
-    QCOMPARE(c.stored().values, (Pairs{{"Left", "312"},
-                                       {"Top", "184"},
-                                       {"RadioGroup1.ItemIndex", "1"},
-                                       {"eDia.text", "25.400"},
-                                       {"eOffset.text", "2.000"},
-                                       {"eWidth.text", "12.000"}}));
+    QCOMPARE(c.stored().values,
+        (Pairs{{"Left", "312"}, {"Top", "184"}, {"RadioGroup1.ItemIndex", "1"}, {"eDia.text", "25.400"},
+            {"eOffset.text", "2.000"}, {"eWidth.text", "12.000"}}));
 
     Calculator again;
     QVERIFY(settings::writeFileAtomically(again.folders.registryFile().toStdString(),
-                                          settings::readWholeFile(c.folders.registryFile().toStdString()).bytes));
+        settings::readWholeFile(c.folders.registryFile().toStdString()).bytes));
     again.create();
     QCOMPARE(again.form->pos(), QPoint(312, 184));
     QCOMPARE(again.text("eDia"), QStringLiteral("25.400"));
     QCOMPARE(again.values.WidthValue, 120000);
-    QCOMPARE(again.form->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QStringLiteral("3.000mm")); // w > sqrt(3) e: 1.5 e
+    QCOMPARE(again.form->findChild<QLabel *>(QStringLiteral("Label10"))->text(),
+        QStringLiteral("3.000mm")); // w > sqrt(3) e: 1.5 e
 }
 
 void NiceSettingsTest::calculatorFirstStartCreatesAnEmptyKey()
@@ -435,7 +441,8 @@ void NiceSettingsTest::calculatorWarningBeforeTheWindowShows()
     Calculator c;
     bool windowVisible = true;
     c.boxes.whileOpen = [&](QMessageBox *) { windowVisible = c.form && c.form->isVisible(); };
-    c.store("\"RadioGroup1.ItemIndex\"=\"0\"\n\"eDia.text\"=\"1\"\n\"eOffset.text\"=\"0.434\"\n\"eWidth.text\"=\"0.25\"\n");
+    c.store(
+        "\"RadioGroup1.ItemIndex\"=\"0\"\n\"eDia.text\"=\"1\"\n\"eOffset.text\"=\"0.434\"\n\"eWidth.text\"=\"0.25\"\n");
     c.create();
     QCOMPARE(c.boxes.seen.size(), 1);
     QCOMPARE(c.boxes.seen[0].title, QStringLiteral("Warning"));
@@ -448,7 +455,7 @@ void NiceSettingsTest::calculatorHandlerErrorEndsOnlyItsName()
     Calculator c;
     c.store("\"eDia.text\"=\"3\"\n\"eOffset.text\"=\"1E15\"\n\"eWidth.text\"=\"2\"\n");
     c.create();
-    QVERIFY(c.boxes.seen.isEmpty()); // the component shows nothing
+    QVERIFY(c.boxes.seen.isEmpty());                                     // the component shows nothing
     QCOMPARE(c.text("eOffset"), QStringLiteral("1000000000000000.000")); // shown, its count not stored
     QCOMPARE(c.values.OffsetValue, 0);
     QCOMPARE(c.values.WidthValue, 20000);
@@ -457,8 +464,8 @@ void NiceSettingsTest::calculatorHandlerErrorEndsOnlyItsName()
 void NiceSettingsTest::calculatorDamagedStoreStartsInDesignState()
 {
     Calculator c;
-    QVERIFY(settings::writeFileAtomically(c.folders.registryFile().toStdString(),
-                                          "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n\"Left\"=\"3"));
+    QVERIFY(settings::writeFileAtomically(
+        c.folders.registryFile().toStdString(), "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n\"Left\"=\"3"));
     c.create();
     QVERIFY(c.boxes.seen.isEmpty());
     QCOMPARE(c.text("eDia"), QStringLiteral("0.000"));

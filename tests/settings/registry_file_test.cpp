@@ -55,23 +55,23 @@ TEST(RegistryFile, ReadsWhatAPersonWrites)
     EXPECT_NE(parsed->find(u"software\\KESTROVA\\form1"), nullptr);
 }
 
-class DamagedRegistryFile : public ::testing::TestWithParam<const char *> {};
+class DamagedRegistryFile : public ::testing::TestWithParam<const char *> { };
 
 TEST_P(DamagedRegistryFile, CountsAsUnreadable) { EXPECT_FALSE(parseRegistryFile(GetParam()).has_value()); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedRegistryFile,
-                         ::testing::Values("\"Left\"=\"1\"\n",                                  // no key yet
-                                           "[HKEY_LOCAL_MACHINE\\Software]\n",                // another root
-                                           "[HKEY_CURRENT_USER\\Software\n",                  // unclosed section
-                                           "[HKEY_CURRENT_USERX]\n",                          // not the root
-                                           "[HKEY_CURRENT_USER\\K]\n\"Left\"=\"1\n",          // truncated text
-                                           "[HKEY_CURRENT_USER\\K]\n\"Left\"=1\n",            // unquoted text
-                                           "[HKEY_CURRENT_USER\\K]\n\"Left\"=dword:12\n",     // short dword
-                                           "[HKEY_CURRENT_USER\\K]\n\"Le\\qft\"=\"1\"\n",     // unknown escape
-                                           "[HKEY_CURRENT_USER\\K]\nLeft=1\n",                // INI, not ours
-                                           "[HKEY_CURRENT_USER\\K]\n\"Left\"=\"1\" trailing\n",
-                                           // binary data holding what a line end would eat
-                                           "[HKEY_CURRENT_USER\\K]\n\"b\"=hex:01\r\r\n"));
+    ::testing::Values("\"Left\"=\"1\"\n",              // no key yet
+        "[HKEY_LOCAL_MACHINE\\Software]\n",            // another root
+        "[HKEY_CURRENT_USER\\Software\n",              // unclosed section
+        "[HKEY_CURRENT_USERX]\n",                      // not the root
+        "[HKEY_CURRENT_USER\\K]\n\"Left\"=\"1\n",      // truncated text
+        "[HKEY_CURRENT_USER\\K]\n\"Left\"=1\n",        // unquoted text
+        "[HKEY_CURRENT_USER\\K]\n\"Left\"=dword:12\n", // short dword
+        "[HKEY_CURRENT_USER\\K]\n\"Le\\qft\"=\"1\"\n", // unknown escape
+        "[HKEY_CURRENT_USER\\K]\nLeft=1\n",            // INI, not ours
+        "[HKEY_CURRENT_USER\\K]\n\"Left\"=\"1\" trailing\n",
+        // binary data holding what a line end would eat
+        "[HKEY_CURRENT_USER\\K]\n\"b\"=hex:01\r\r\n"));
 
 } // namespace
 } // namespace kestrova::settings

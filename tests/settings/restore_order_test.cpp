@@ -8,10 +8,7 @@ namespace {
 using Names = std::vector<std::u16string>;
 const Names kStored{u"Left", u"Top", u"RadioGroup1.ItemIndex", u"eDia.text", u"eOffset.text", u"eWidth.text"};
 
-TEST(RestoreOrder, AStoreInWritingOrderStaysAsItIs)
-{
-    EXPECT_EQ(restoreOrder(kStored, kStored), kStored);
-}
+TEST(RestoreOrder, AStoreInWritingOrderStaysAsItIs) { EXPECT_EQ(restoreOrder(kStored, kStored), kStored); }
 
 TEST(RestoreOrder, AnAlphabeticalListingStillAppliesTheUnitBeforeTheTexts)
 {

@@ -3,9 +3,9 @@
 // Numbered, complete sets of the calculator window's six settings, for the
 // tests that interrupt or race saves.
 
+#include <atomic_file.h>
 #include <portable_stores.h>
 #include <registry_file.h>
-#include <atomic_file.h>
 
 #include <calc_errors.h>
 
@@ -22,12 +22,8 @@ inline const std::u16string kSetsKey = u"Software\\Kestrova\\Form1";
 inline std::vector<std::pair<std::u16string, std::u16string>> settingsSet(int n)
 {
     const std::u16string id = calc::fromUtf8(std::to_string(n));
-    return {{u"Left", id},
-            {u"Top", id + u"0"},
-            {u"RadioGroup1.ItemIndex", id + u"1"},
-            {u"eDia.text", id + u".100"},
-            {u"eOffset.text", id + u".200"},
-            {u"eWidth.text", id + u".300"}};
+    return {{u"Left", id}, {u"Top", id + u"0"}, {u"RadioGroup1.ItemIndex", id + u"1"}, {u"eDia.text", id + u".100"},
+        {u"eOffset.text", id + u".200"}, {u"eWidth.text", id + u".300"}};
 }
 
 inline void saveSet(const std::filesystem::path &file, int n)

@@ -6,8 +6,8 @@
 #include <settings_store.h>
 
 #ifdef _WIN32
-#include <windows_stores.h>
 #include <windows.h>
+#include <windows_stores.h>
 #else
 #include <atomic_file.h>
 #include <portable_stores.h>
@@ -52,51 +52,54 @@ std::u16string testKey(const fs::path &folder) { return u"Software\\KestrovaTest
 
 const StoreKind kStores[] = {
     {"NativeRegistry", !runningUnderWine(), false,
-     [](const fs::path &folder) { return openNativeRegistryKey(testKey(folder)); },
-     [](const fs::path &) { return openNativeRegistryKey(u"Software\\KestrovaTest\\" + std::u16string(300, u'x')); },
-     [](const fs::path &folder, const std::u16string &name) {
-         HKEY key = nullptr;
-         const std::u16string path = testKey(folder);
-         RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.c_str()), 0, nullptr, 0, KEY_ALL_ACCESS,
-                         nullptr, &key, nullptr);
-         const DWORD number = 312;
-         RegSetValueExW(key, reinterpret_cast<const wchar_t *>(name.c_str()), 0, REG_DWORD,
-                        reinterpret_cast<const BYTE *>(&number), sizeof number);
-         RegCloseKey(key);
-         return true;
-     },
-     [](const fs::path &folder) {
-         const std::u16string path = testKey(folder);
-         RegDeleteTreeW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.c_str()));
-     }},
+        [](const fs::path &folder) { return openNativeRegistryKey(testKey(folder)); },
+        [](const fs::path &) { return openNativeRegistryKey(u"Software\\KestrovaTest\\" + std::u16string(300, u'x')); },
+        [](const fs::path &folder, const std::u16string &name) {
+            HKEY key = nullptr;
+            const std::u16string path = testKey(folder);
+            RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.c_str()), 0, nullptr, 0,
+                KEY_ALL_ACCESS, nullptr, &key, nullptr);
+            const DWORD number = 312;
+            RegSetValueExW(key, reinterpret_cast<const wchar_t *>(name.c_str()), 0, REG_DWORD,
+                reinterpret_cast<const BYTE *>(&number), sizeof number);
+            RegCloseKey(key);
+            return true;
+        },
+        [](const fs::path &folder) {
+            const std::u16string path = testKey(folder);
+            RegDeleteTreeW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.c_str()));
+        }},
     {"NativeIni", true, false,
-     [](const fs::path &folder) { return openNativeIniSection((folder / "Settings.ini").u16string(), u"Form1"); },
-     [](const fs::path &folder) {
-         fs::create_directory(folder / "Settings.ini");
-         return openNativeIniSection((folder / "Settings.ini").u16string(), u"Form1");
-     },
-     [](const fs::path &, const std::u16string &) { return false; }, [](const fs::path &) {}},
+        [](const fs::path &folder) { return openNativeIniSection((folder / "Settings.ini").u16string(), u"Form1"); },
+        [](const fs::path &folder) {
+            fs::create_directory(folder / "Settings.ini");
+            return openNativeIniSection((folder / "Settings.ini").u16string(), u"Form1");
+        },
+        [](const fs::path &, const std::u16string &) { return false; }, [](const fs::path &) {}},
 };
 #else
 const StoreKind kStores[] = {
     {"FileRegistry", true, true,
-     [](const fs::path &folder) { return openFileRegistryKey(folder / "registry.reg", u"Software\\Kestrova\\Form1"); },
-     [](const fs::path &folder) {
-         fs::create_directory(folder / "registry.reg"); // unreadable, for root too
-         return openFileRegistryKey(folder / "registry.reg", u"Software\\Kestrova\\Form1");
-     },
-     [](const fs::path &folder, const std::u16string &name) {
-         RegistryDocument document;
-         document.findOrAdd(u"Software\\Kestrova\\Form1").values.push_back({name, RegistryValue::Type::DWord, {}, 312, {}});
-         return writeFileAtomically(folder / "registry.reg", formatRegistryFile(document));
-     },
-     [](const fs::path &) {}},
+        [](const fs::path &folder) {
+            return openFileRegistryKey(folder / "registry.reg", u"Software\\Kestrova\\Form1");
+        },
+        [](const fs::path &folder) {
+            fs::create_directory(folder / "registry.reg"); // unreadable, for root too
+            return openFileRegistryKey(folder / "registry.reg", u"Software\\Kestrova\\Form1");
+        },
+        [](const fs::path &folder, const std::u16string &name) {
+            RegistryDocument document;
+            document.findOrAdd(u"Software\\Kestrova\\Form1")
+                .values.push_back({name, RegistryValue::Type::DWord, {}, 312, {}});
+            return writeFileAtomically(folder / "registry.reg", formatRegistryFile(document));
+        },
+        [](const fs::path &) {}},
     {"IniFile", true, true, [](const fs::path &folder) { return openIniSection(folder / "Settings.ini", u"Form1"); },
-     [](const fs::path &folder) {
-         fs::create_directory(folder / "Settings.ini");
-         return openIniSection(folder / "Settings.ini", u"Form1");
-     },
-     [](const fs::path &, const std::u16string &) { return false; }, [](const fs::path &) {}},
+        [](const fs::path &folder) {
+            fs::create_directory(folder / "Settings.ini");
+            return openIniSection(folder / "Settings.ini", u"Form1");
+        },
+        [](const fs::path &, const std::u16string &) { return false; }, [](const fs::path &) {}},
 };
 #endif
 
@@ -164,7 +167,7 @@ TEST_P(StoreContract, TheUnitIsRestoredBeforeTheTextsWhateverTheListing)
 {
     const Names written{u"Left", u"Top", u"RadioGroup1.ItemIndex", u"eDia.text", u"eOffset.text", u"eWidth.text"};
     save({{u"Left", u"1"}, {u"Top", u"2"}, {u"RadioGroup1.ItemIndex", u"0"}, {u"eDia.text", u"2.000"},
-          {u"eOffset.text", u"0.100"}, {u"eWidth.text", u"0.500"}});
+        {u"eOffset.text", u"0.100"}, {u"eWidth.text", u"0.500"}});
     const Names applied = restoreOrder(open()->names(), written);
     EXPECT_EQ(applied, written);
 }
@@ -232,7 +235,7 @@ TEST_P(StoreContract, NothingWrittenBeforeCloseIsHalfStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, StoreContract, ::testing::ValuesIn(kStores),
-                         [](const ::testing::TestParamInfo<StoreKind> &kind) { return std::string(kind.param.name); });
+    [](const ::testing::TestParamInfo<StoreKind> &kind) { return std::string(kind.param.name); });
 
 #ifdef _WIN32
 TEST(NativeIniSection, ARefusedEraseNamesTheFullPath)
@@ -289,8 +292,9 @@ TEST(FileRegistryKey, ExpandableTextsAreReadUnexpanded)
     std::random_device seed;
     const fs::path folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()));
     const fs::path file = folder / "registry.reg";
-    ASSERT_TRUE(writeFileAtomically(file, "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n"
-                                          "\"Path\"=expand:\"%HOME%\\\\x\"\n"));
+    ASSERT_TRUE(writeFileAtomically(file,
+        "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n"
+        "\"Path\"=expand:\"%HOME%\\\\x\"\n"));
     EXPECT_EQ(openFileRegistryKey(file, u"Software\\Kestrova\\Form1")->read(u"Path"), u"%HOME%\\x");
     fs::remove_all(folder);
 }

@@ -108,8 +108,7 @@ TEST_F(StoreFaults, AFullDiskFailsTheSaveSilentlyAndKeepsTheStore)
     {
         std::ofstream filler(disk / "filler", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) { }
     }
     const pid_t saver = spawnSaver(file, {"once", "6"});
     const int status = waitFor(saver);

@@ -80,12 +80,30 @@ void DecimalEntryTest::typedKeysAndLeaving_data()
     QTest::addColumn<QString>("afterLeaving");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("5 then leave") << "0.000" << "5" << "5" << "5.000" << 2;
-    QTest::newRow("separator into selected text") << "0.000" << "." << "0." << "0.000" << 2;
-    QTest::newRow("separator twice") << "0.000" << ".." << "0." << "0.000" << 2;
-    QTest::newRow("fourth decimal refused") << "1.234" << "" << "1.234" << "1.234" << 0;
-    QTest::newRow("digits and decimals") << "0.000" << "12.5" << "12.5" << "12.500" << 5;
-    QTest::newRow("minus, letter and comma refused") << "0.000" << "7-a," << "7" << "7.000" << 2;
+    QTest::newRow("5 then leave") << "0.000"
+                                  << "5"
+                                  << "5"
+                                  << "5.000" << 2;
+    QTest::newRow("separator into selected text") << "0.000"
+                                                  << "."
+                                                  << "0."
+                                                  << "0.000" << 2;
+    QTest::newRow("separator twice") << "0.000"
+                                     << ".."
+                                     << "0."
+                                     << "0.000" << 2;
+    QTest::newRow("fourth decimal refused") << "1.234"
+                                            << ""
+                                            << "1.234"
+                                            << "1.234" << 0;
+    QTest::newRow("digits and decimals") << "0.000"
+                                         << "12.5"
+                                         << "12.5"
+                                         << "12.500" << 5;
+    QTest::newRow("minus, letter and comma refused") << "0.000"
+                                                     << "7-a,"
+                                                     << "7"
+                                                     << "7.000" << 2;
 }
 
 void DecimalEntryTest::typedKeysAndLeaving()
@@ -150,13 +168,14 @@ void DecimalEntryTest::keysWithAltFollowTheTypingRules_data()
     QTest::addColumn<QString>("produced");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Alt+A is refused") << int(Qt::Key_A) << int(Qt::AltModifier) << QStringLiteral("a") << QStringLiteral("42");
+    QTest::newRow("Alt+A is refused") << int(Qt::Key_A) << int(Qt::AltModifier) << QStringLiteral("a")
+                                      << QStringLiteral("42");
     QTest::newRow("AltGr letter is refused") << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier)
                                              << QStringLiteral("\u20AC") << QStringLiteral("42");
-    QTest::newRow("AltGr digit is typed") << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::AltModifier)
-                                          << QStringLiteral("7") << QStringLiteral("427");
-    QTest::newRow("Alt+minus is refused") << int(Qt::Key_Minus) << int(Qt::AltModifier) << QStringLiteral("-")
-                                          << QStringLiteral("42");
+    QTest::newRow("AltGr digit is typed")
+        << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::AltModifier) << QStringLiteral("7") << QStringLiteral("427");
+    QTest::newRow("Alt+minus is refused")
+        << int(Qt::Key_Minus) << int(Qt::AltModifier) << QStringLiteral("-") << QStringLiteral("42");
 }
 
 void DecimalEntryTest::keysWithAltFollowTheTypingRules()
@@ -211,12 +230,18 @@ void DecimalEntryTest::paste_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("12.5") << "12.5" << "12.500" << 1;
-    QTest::newRow("-2 refused") << "-2" << "" << 0;
-    QTest::newRow("1.2.3 refused") << "1.2.3" << "" << 0;
-    QTest::newRow("abc refused") << "abc" << "" << 0;
-    QTest::newRow("first line only") << "7\r\nrest" << "7.000" << 1;
-    QTest::newRow("thousand separator dropped") << "1,5" << "15.000" << 1;
+    QTest::newRow("12.5") << "12.5"
+                          << "12.500" << 1;
+    QTest::newRow("-2 refused") << "-2"
+                                << "" << 0;
+    QTest::newRow("1.2.3 refused") << "1.2.3"
+                                   << "" << 0;
+    QTest::newRow("abc refused") << "abc"
+                                 << "" << 0;
+    QTest::newRow("first line only") << "7\r\nrest"
+                                     << "7.000" << 1;
+    QTest::newRow("thousand separator dropped") << "1,5"
+                                                << "15.000" << 1;
 }
 
 void DecimalEntryTest::paste()
@@ -241,14 +266,22 @@ void DecimalEntryTest::programSetText_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("same text") << "0.000" << "0.000" << 0;
-    QTest::newRow("same number, other text") << "0" << "0.000" << 0;
-    QTest::newRow("number") << "12.5" << "12.500" << 1;
-    QTest::newRow("restored negative") << "-2" << "-2.000" << 1;
-    QTest::newRow("empty") << "" << "0.000" << 0;
-    QTest::newRow("unreadable") << "abc" << "0.000" << 0;
-    QTest::newRow("rounded half away from zero") << "0.0635" << "0.064" << 1;
-    QTest::newRow("scientific") << "1E18" << "1E18" << 1;
+    QTest::newRow("same text") << "0.000"
+                               << "0.000" << 0;
+    QTest::newRow("same number, other text") << "0"
+                                             << "0.000" << 0;
+    QTest::newRow("number") << "12.5"
+                            << "12.500" << 1;
+    QTest::newRow("restored negative") << "-2"
+                                       << "-2.000" << 1;
+    QTest::newRow("empty") << ""
+                           << "0.000" << 0;
+    QTest::newRow("unreadable") << "abc"
+                                << "0.000" << 0;
+    QTest::newRow("rounded half away from zero") << "0.0635"
+                                                 << "0.064" << 1;
+    QTest::newRow("scientific") << "1E18"
+                                << "1E18" << 1;
 }
 
 void DecimalEntryTest::programSetText()

@@ -37,8 +37,7 @@ QString swapped(const QString &text);
 
 // Runs a check once per number format, with texts written for "." turned
 // into that format's texts.
-template <typename Check>
-void inBothFormats(Check check)
+template <typename Check> void inBothFormats(Check check)
 {
     for (const NumberFormat &format : {kPoint, kComma}) {
         const bool comma = format.decimalSeparator == u',';
@@ -72,9 +71,9 @@ private Q_SLOTS:
 
 void EntryEditingTest::typing_data()
 {
-    QTest::addColumn<QString>("before");  // '|' caret, [..] selection; '.' decimal, ',' thousand
+    QTest::addColumn<QString>("before"); // '|' caret, [..] selection; '.' decimal, ',' thousand
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("after");   // empty: refused
+    QTest::addColumn<QString>("after"); // empty: refused
 
     auto row = [](const char *tag, const char *before, const char *typed, const char *after) {
         QTest::newRow(tag) << QString::fromUtf8(before) << QString::fromUtf8(typed) << QString::fromUtf8(after);
@@ -110,8 +109,8 @@ void EntryEditingTest::typing()
     QFETCH(QString, typed);
     QFETCH(QString, after);
     inBothFormats([&](const NumberFormat &format, auto localize, const char *which) {
-        const auto result = kestrova::ui::typeCharacter(state(localize(before).toUtf8().constData()),
-                                                         localize(typed).front(), format);
+        const auto result =
+            kestrova::ui::typeCharacter(state(localize(before).toUtf8().constData()), localize(typed).front(), format);
         if (after.isEmpty()) {
             QVERIFY2(!result.has_value(), which);
         } else {
@@ -154,7 +153,8 @@ void EntryEditingTest::pasting()
     QFETCH(QString, clipboard);
     QFETCH(QString, result);
     inBothFormats([&](const NumberFormat &format, auto localize, const char *which) {
-        const auto pasted = kestrova::ui::pastedText(state(localize(before).toUtf8().constData()), localize(clipboard), format);
+        const auto pasted =
+            kestrova::ui::pastedText(state(localize(before).toUtf8().constData()), localize(clipboard), format);
         if (result.isEmpty())
             QVERIFY2(!pasted.has_value(), which);
         else

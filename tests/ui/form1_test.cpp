@@ -48,7 +48,10 @@ struct Calculator {
         return QTest::qWaitForWindowActive(form.get());
     }
 
-    ui::TDecimalEntry *entry(const char *name) const { return form->findChild<ui::TDecimalEntry *>(QLatin1String(name)); }
+    ui::TDecimalEntry *entry(const char *name) const
+    {
+        return form->findChild<ui::TDecimalEntry *>(QLatin1String(name));
+    }
     ui::TRadioGroup *units() const { return form->findChild<ui::TRadioGroup *>(QStringLiteral("RadioGroup1")); }
     QLabel *result() const { return form->findChild<QLabel *>(QStringLiteral("Label10")); }
     QPushButton *button(const char *name) const { return form->findChild<QPushButton *>(QLatin1String(name)); }
@@ -97,10 +100,18 @@ void Form1Test::definitionHoldsEveryControl()
         const char *name;
         QRect geometry;
     } controls[] = {
-        {"Label4", {11, 191, 99, 16}},   {"Label6", {21, 46, 79, 16}},    {"Label7", {18, 94, 86, 16}},
-        {"Label8", {31, 142, 59, 16}},   {"Label10", {8, 210, 106, 19}},  {"sImage1", {120, 11, 265, 216}},
-        {"Button2", {287, 236, 100, 25}}, {"Button3", {7, 236, 105, 25}}, {"eDia", {31, 64, 60, 24}},
-        {"eOffset", {31, 112, 60, 24}},  {"eWidth", {31, 160, 60, 24}},   {"RadioGroup1", {7, 4, 105, 36}},
+        {"Label4", {11, 191, 99, 16}},
+        {"Label6", {21, 46, 79, 16}},
+        {"Label7", {18, 94, 86, 16}},
+        {"Label8", {31, 142, 59, 16}},
+        {"Label10", {8, 210, 106, 19}},
+        {"sImage1", {120, 11, 265, 216}},
+        {"Button2", {287, 236, 100, 25}},
+        {"Button3", {7, 236, 105, 25}},
+        {"eDia", {31, 64, 60, 24}},
+        {"eOffset", {31, 112, 60, 24}},
+        {"eWidth", {31, 160, 60, 24}},
+        {"RadioGroup1", {7, 4, 105, 36}},
         {"Button4", {215, 236, 68, 25}},
     };
     for (const auto &control : controls) {
@@ -148,10 +159,22 @@ void Form1Test::calculateShowsTheResult_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("inch flat faces") << true << "2" << "0.1" << "0.5" << "0.150\"";
-    QTest::newRow("inch edges") << true << "2" << "0.1" << "0.1" << "0.149\"";
-    QTest::newRow("mm edges") << false << "50" << "5" << "5" << "7.433mm";
-    QTest::newRow("mm no offset") << false << "10" << "0" << "0" << "0.000mm";
+    QTest::newRow("inch flat faces") << true << "2"
+                                     << "0.1"
+                                     << "0.5"
+                                     << "0.150\"";
+    QTest::newRow("inch edges") << true << "2"
+                                << "0.1"
+                                << "0.1"
+                                << "0.149\"";
+    QTest::newRow("mm edges") << false << "50"
+                              << "5"
+                              << "5"
+                              << "7.433mm";
+    QTest::newRow("mm no offset") << false << "10"
+                                  << "0"
+                                  << "0"
+                                  << "0.000mm";
 }
 
 void Form1Test::calculateShowsTheResult()

@@ -119,16 +119,16 @@ void Form2Test::centredPosition_data()
 
     const QRect desktop(0, 0, 1024, 768);
     QTest::newRow("centred") << QRect(100, 100, 401, 313) << QSize(275, 228) << desktop << true << QPoint(163, 142);
-    QTest::newRow("odd differences truncate") << QRect(0, 0, 400, 300) << QSize(275, 227) << desktop << true
-                                              << QPoint(62, 36);
-    QTest::newRow("negative halves truncate toward zero") << QRect(10, 10, 100, 100) << QSize(275, 227)
-                                                           << QRect(-1000, -1000, 3000, 3000) << true << QPoint(-77, -53);
-    QTest::newRow("kept within the desktop's top-left") << QRect(-300, -200, 401, 313) << QSize(275, 228) << desktop
-                                                         << true << QPoint(0, 0);
-    QTest::newRow("desktop starting left of zero") << QRect(-1500, 50, 401, 313) << QSize(275, 228)
-                                                    << QRect(-1280, 0, 2304, 1024) << true << QPoint(-1280, 92);
-    QTest::newRow("other monitor: centred on the calculator's") << QRect(1000, 100, 401, 313) << QSize(275, 228)
-                                                                << desktop << false << QPoint(374, 270);
+    QTest::newRow("odd differences truncate")
+        << QRect(0, 0, 400, 300) << QSize(275, 227) << desktop << true << QPoint(62, 36);
+    QTest::newRow("negative halves truncate toward zero")
+        << QRect(10, 10, 100, 100) << QSize(275, 227) << QRect(-1000, -1000, 3000, 3000) << true << QPoint(-77, -53);
+    QTest::newRow("kept within the desktop's top-left")
+        << QRect(-300, -200, 401, 313) << QSize(275, 228) << desktop << true << QPoint(0, 0);
+    QTest::newRow("desktop starting left of zero")
+        << QRect(-1500, 50, 401, 313) << QSize(275, 228) << QRect(-1280, 0, 2304, 1024) << true << QPoint(-1280, 92);
+    QTest::newRow("other monitor: centred on the calculator's")
+        << QRect(1000, 100, 401, 313) << QSize(275, 228) << desktop << false << QPoint(374, 270);
 }
 
 void Form2Test::centredPosition()
@@ -153,7 +153,8 @@ void Form2Test::firstShowingIsCentredOverTheCalculator()
     });
     const QRect over = w.form1->frameGeometry();
     const QSize outer = w.form2->frameGeometry().size();
-    QCOMPARE(shownAt, QPoint(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2));
+    QCOMPARE(shownAt,
+        QPoint(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2));
 }
 
 void Form2Test::laterShowingsKeepTheirPlace()
@@ -237,12 +238,14 @@ void Form2Test::aboutButtonLeavesTheCalculatorUnchanged()
     offset->setText(QStringLiteral("5"));
     width->setText(QStringLiteral("5"));
     w.form1->Button3Click(nullptr);
-    const QStringList before{dia->text(), offset->text(), width->text(), result->text(), QString::number(units->ItemIndex())};
+    const QStringList before{
+        dia->text(), offset->text(), width->text(), result->text(), QString::number(units->ItemIndex())};
 
     whenShown(w.form2, [&] { w.closeButton()->click(); });
     QTest::mouseClick(w.form1->findChild<QPushButton *>(QStringLiteral("Button4")), Qt::LeftButton);
 
-    const QStringList after{dia->text(), offset->text(), width->text(), result->text(), QString::number(units->ItemIndex())};
+    const QStringList after{
+        dia->text(), offset->text(), width->text(), result->text(), QString::number(units->ItemIndex())};
     QCOMPARE(after, before);
     QCOMPARE(before[3], QStringLiteral("7.433mm"));
 }

@@ -145,15 +145,15 @@ void ShimChartWindowTest::chartShowsTheLimitAndADefaultRange()
     test::IsolatedUserFolders folders;
     Chart chart;
     QCOMPARE(chart.find<QLabel>("lInfo")->text(),
-             QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm.\nThe part falls through between the unpacked "
-                            "jaws beyond an offset of 20.207mm (packing 26.962mm)."));
+        QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm.\nThe part falls through between the unpacked "
+                       "jaws beyond an offset of 20.207mm (packing 26.962mm)."));
     // From 0 to the limit, in a step that fits a page.
     QCOMPARE(chart.entry("eFrom")->text(), QStringLiteral("0.000"));
     QCOMPARE(chart.entry("eTo")->text(), QStringLiteral("20.207"));
     QCOMPARE(chart.entry("eStep")->text(), QStringLiteral("1.000"));
     QCOMPARE(chart.table("tOffsets")->rowCount(), 21);
     QCOMPARE(chart.table("tOffsets")->horizontalHeaderItem(0)->text(), QStringLiteral("Offset (mm)"));
-    QCOMPARE(chart.row("tOffsets", 5), cells({"5.000", "7.500", "60.000"}));   // flat faces
+    QCOMPARE(chart.row("tOffsets", 5), cells({"5.000", "7.500", "60.000"}));    // flat faces
     QCOMPARE(chart.row("tOffsets", 10), cells({"10.000", "14.731", "70.000"})); // edges
     QCOMPARE(chart.lastRow("tOffsets"), cells({"20.000", "26.753", "90.000"}));
     // The default stock: a feeler gauge set.
@@ -169,11 +169,18 @@ void ShimChartWindowTest::rangeEntriesRedrawTheTable_data()
     QTest::addColumn<QStringList>("lastRow");
     QTest::addColumn<bool>("problemShown");
 
-    QTest::newRow("past the limit") << QStringLiteral("19") << QStringLiteral("21") << QStringLiteral("1") << 3 << cells({"21.000", "falls through", "falls through"}) << false;
-    QTest::newRow("one row") << QStringLiteral("5") << QStringLiteral("5") << QStringLiteral("1") << 1 << cells({"5.000", "7.500", "60.000"}) << false;
-    QTest::newRow("step of zero keeps the last table") << QStringLiteral("0") << QStringLiteral("20.207") << QStringLiteral("0") << 21 << cells({"20.000", "26.753", "90.000"}) << true;
-    QTest::newRow("from above to keeps the last table") << QStringLiteral("10") << QStringLiteral("5") << QStringLiteral("1") << 11 << cells({"20.000", "26.753", "90.000"}) << true;
-    QTest::newRow("too many rows") << QStringLiteral("0") << QStringLiteral("20") << QStringLiteral("0.001") << 21 << cells({"20.000", "26.753", "90.000"}) << true;
+    QTest::newRow("past the limit") << QStringLiteral("19") << QStringLiteral("21") << QStringLiteral("1") << 3
+                                    << cells({"21.000", "falls through", "falls through"}) << false;
+    QTest::newRow("one row") << QStringLiteral("5") << QStringLiteral("5") << QStringLiteral("1") << 1
+                             << cells({"5.000", "7.500", "60.000"}) << false;
+    QTest::newRow("step of zero keeps the last table")
+        << QStringLiteral("0") << QStringLiteral("20.207") << QStringLiteral("0") << 21
+        << cells({"20.000", "26.753", "90.000"}) << true;
+    QTest::newRow("from above to keeps the last table")
+        << QStringLiteral("10") << QStringLiteral("5") << QStringLiteral("1") << 11
+        << cells({"20.000", "26.753", "90.000"}) << true;
+    QTest::newRow("too many rows") << QStringLiteral("0") << QStringLiteral("20") << QStringLiteral("0.001") << 21
+                                   << cells({"20.000", "26.753", "90.000"}) << true;
 }
 
 void ShimChartWindowTest::rangeEntriesRedrawTheTable()
@@ -249,16 +256,17 @@ void ShimChartWindowTest::copyIsTabSeparated()
     chart.click("bAddShim");
     chart.click("bCopy");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm\n"
-                            "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.962mm).\n"
-                            "\n"
-                            "Offset (mm)\tPacking (mm)\tSwing (mm)\n"
-                            "20.000\t26.753\t90.000\n"
-                            "21.000\tfalls through\tfalls through\n"
-                            "\n"
-                            "Packing (mm)\tOffset (mm)\tSwing (mm)\n"
-                            "0.050\t0.033\t50.067\n"
-                            "30.000\tfalls through\tfalls through\n"));
+        QStringLiteral(
+            "Part diameter 50.000mm, jaw width 10.000mm\n"
+            "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.962mm).\n"
+            "\n"
+            "Offset (mm)\tPacking (mm)\tSwing (mm)\n"
+            "20.000\t26.753\t90.000\n"
+            "21.000\tfalls through\tfalls through\n"
+            "\n"
+            "Packing (mm)\tOffset (mm)\tSwing (mm)\n"
+            "0.050\t0.033\t50.067\n"
+            "30.000\tfalls through\tfalls through\n"));
 }
 
 void ShimChartWindowTest::pdfHoldsTheChart_data()
@@ -280,16 +288,20 @@ void ShimChartWindowTest::pdfHoldsTheChart()
     const QString pdf = folders.path() + QStringLiteral("/chart.pdf");
     chart.window->saveAsPdf(pdf, pageSize);
     if (qEnvironmentVariableIsSet("KEEP_PDF"))
-        QFile::copy(pdf, qEnvironmentVariable("KEEP_PDF") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+        QFile::copy(pdf,
+            qEnvironmentVariable("KEEP_PDF") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(pointSize), qPrintable(info));
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).replace(QStringLiteral("\uFB00"), QStringLiteral("ff")).simplified();
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
+                             .simplified();
     for (const QString &expected :
-         {QStringLiteral("Shim chart"), QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm, in mm."),
-          QStringLiteral("beyond an offset of 20.207mm (packing 26.962mm)"), QStringLiteral("Packing for each offset"),
-          QStringLiteral("Offset (mm)"), QStringLiteral("Offset for each packing"), QStringLiteral("14.731"),
-          QStringLiteral("falls through"), QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
+        {QStringLiteral("Shim chart"), QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm, in mm."),
+            QStringLiteral("beyond an offset of 20.207mm (packing 26.962mm)"),
+            QStringLiteral("Packing for each offset"), QStringLiteral("Offset (mm)"),
+            QStringLiteral("Offset for each packing"), QStringLiteral("14.731"), QStringLiteral("falls through"),
+            QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
 }
 
