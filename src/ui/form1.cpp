@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "build_info.h"
+#include "click_handler.h"
 #include "event_guard.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
@@ -79,13 +80,9 @@ void TForm1::configureSettings()
 
 void TForm1::attachHandlers()
 {
-    auto onClick = [this](QPushButton *button, void (TForm1::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this,
-            [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
-    };
-    onClick(ui->Button2, &TForm1::Button2Click);
-    onClick(ui->Button3, &TForm1::Button3Click);
-    onClick(ui->Button4, &TForm1::Button4Click);
+    attachClick(ui->Button2, this, &TForm1::Button2Click);
+    attachClick(ui->Button3, this, &TForm1::Button3Click);
+    attachClick(ui->Button4, this, &TForm1::Button4Click);
     ui->RadioGroup1->OnClick = [this] { RadioGroup1Click(ui->RadioGroup1); };
     ui->eDia->OnChange = [this] { eDiaChange(ui->eDia); };
     ui->eOffset->OnChange = [this] { eOffsetChange(ui->eOffset); };

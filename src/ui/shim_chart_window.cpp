@@ -1,5 +1,6 @@
 #include "shim_chart_window.h"
 
+#include "click_handler.h"
 #include "event_guard.h"
 #include "ui_shimchart.h"
 #include "user_number_format.h"
@@ -126,15 +127,11 @@ TShimChart::~TShimChart()
 
 void TShimChart::attachHandlers()
 {
-    auto onClick = [this](QPushButton *button, void (TShimChart::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this,
-            [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
-    };
-    onClick(ui->bAddShim, &TShimChart::bAddShimClick);
-    onClick(ui->bRemoveShim, &TShimChart::bRemoveShimClick);
-    onClick(ui->bCopy, &TShimChart::bCopyClick);
-    onClick(ui->bPrint, &TShimChart::bPrintClick);
-    onClick(ui->bSavePdf, &TShimChart::bSavePdfClick);
+    attachClick(ui->bAddShim, this, &TShimChart::bAddShimClick);
+    attachClick(ui->bRemoveShim, this, &TShimChart::bRemoveShimClick);
+    attachClick(ui->bCopy, this, &TShimChart::bCopyClick);
+    attachClick(ui->bPrint, this, &TShimChart::bPrintClick);
+    attachClick(ui->bSavePdf, this, &TShimChart::bSavePdfClick);
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
     // Enter in the shim entry adds the shim (keyPressEvent); nowhere does it press another button.
     for (QPushButton *button : findChildren<QPushButton *>())
