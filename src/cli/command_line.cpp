@@ -53,27 +53,32 @@ std::string fallThroughMessage(const std::string &limitLine)
     return warning + "\n" + limitLine + "\n";
 }
 
+// The length found, or the fall-through warning with the limit passed
+// (worked out only then: at the extremes of a count it may itself fail).
+template <typename Limit>
+Outcome lengthOrFallThrough(const std::optional<calc::TenThousandths> &found, const Request &request,
+    const std::string &limitName, Limit limitOf)
+{
+    if (!found) {
+        const calc::TenThousandths limit = limitOf(calc::fallThroughLimit(request.diameter, request.width));
+        return {kFallsThrough, {},
+            fallThroughMessage(limitName + " that holds the part: " + withUnit(limit, request.unit))};
+    }
+    return {0, withUnit(*found, request.unit) + "\n", {}};
+}
+
 Outcome packing(const Request &request)
 {
-    const calc::TenThousandths radius = calc::radiusOf(request.diameter);
-    const auto thickness = calc::packingFor(radius, request.offset, request.width);
-    if (!thickness) {
-        const calc::FallThroughLimit limit = calc::fallThroughLimit(request.diameter, request.width);
-        return {kFallsThrough, {},
-            fallThroughMessage("The largest offset that holds the part: " + withUnit(limit.offset, request.unit))};
-    }
-    return {0, withUnit(*thickness, request.unit) + "\n", {}};
+    const auto thickness = calc::packingFor(calc::radiusOf(request.diameter), request.offset, request.width);
+    return lengthOrFallThrough(
+        thickness, request, "The largest offset", [](const calc::FallThroughLimit &limit) { return limit.offset; });
 }
 
 Outcome offset(const Request &request)
 {
     const auto found = calc::offsetFor(request.diameter, request.packing, request.width);
-    if (!found) {
-        const calc::FallThroughLimit limit = calc::fallThroughLimit(request.diameter, request.width);
-        return {kFallsThrough, {},
-            fallThroughMessage("The thickest packing that holds the part: " + withUnit(limit.packing, request.unit))};
-    }
-    return {0, withUnit(*found, request.unit) + "\n", {}};
+    return lengthOrFallThrough(
+        found, request, "The thickest packing", [](const calc::FallThroughLimit &limit) { return limit.packing; });
 }
 
 Outcome chart(const Request &request)
