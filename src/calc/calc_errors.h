@@ -48,7 +48,4 @@ public:
 // is left as it is.
 std::u16string messageAsShown(std::u16string message);
 
-std::string toUtf8(std::u16string_view text);
-std::u16string fromUtf8(std::string_view text);
-
 } // namespace kestrova::calc

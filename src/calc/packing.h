@@ -9,10 +9,6 @@
 
 namespace kestrova::calc {
 
-inline constexpr std::u16string_view kWarningCaption = u"Warning";
-// \r is a line break in the box.
-inline constexpr std::u16string_view kWarningText = u"With these settings\rwork piece may fall through unpacked jaws.";
-
 // The texts the three entries show; an all-"0.000" set means nothing to do.
 struct EntryTexts {
     std::u16string_view diameter;

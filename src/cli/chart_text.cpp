@@ -1,7 +1,7 @@
 #include "chart_text.h"
 
-#include <calc_errors.h>
 #include <packing.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@ Line headerOf(ChartKind kind)
     return kind == ChartKind::ByOffset ? Line{"offset", "packing", "swing"} : Line{"packing", "offset", "swing"};
 }
 
-std::string number(calc::TenThousandths count) { return calc::toUtf8(calc::lengthText(count, kPointFormat)); }
+std::string number(calc::TenThousandths count) { return text::toUtf8(calc::lengthText(count, kPointFormat)); }
 
 Line cellsOf(const calc::ChartRow &row)
 {
@@ -31,7 +31,7 @@ Line cellsOf(const calc::ChartRow &row)
 
 std::string withMark(calc::TenThousandths count, calc::Unit unit)
 {
-    return calc::toUtf8(*calc::resultText(count, static_cast<int>(unit), kPointFormat));
+    return text::toUtf8(*calc::resultText(count, static_cast<int>(unit), kPointFormat));
 }
 
 } // namespace

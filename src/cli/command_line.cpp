@@ -7,6 +7,7 @@
 #include <calc_errors.h>
 #include <packing.h>
 #include <shim_chart.h>
+#include <utf8.h>
 
 namespace kestrova::cli {
 
@@ -35,22 +36,18 @@ mark (mm by default). Exit codes: 0 a result, 1 a floating-point error,
 2 bad input, 3 the part would fall through between the unpacked jaws.
 )";
 
-std::string utf8(const std::u16string &text) { return calc::toUtf8(text); }
+std::string utf8(const std::u16string &text) { return text::toUtf8(text); }
 
 std::string withUnit(calc::TenThousandths count, calc::Unit unit)
 {
     return utf8(*calc::resultText(count, static_cast<int>(unit), kPointFormat));
 }
 
-// The window's warning, with its line break, and the limit that was passed.
+// The calculator window's warning, in the same words, and the limit that
+// was passed.
 std::string fallThroughMessage(const std::string &limitLine)
 {
-    std::string warning = utf8(std::u16string(calc::kWarningText));
-    for (char &c : warning) {
-        if (c == '\r')
-            c = '\n';
-    }
-    return warning + "\n" + limitLine + "\n";
+    return "With these settings\nwork piece may fall through unpacked jaws.\n" + limitLine + "\n";
 }
 
 // The length found, or the fall-through warning with the limit passed

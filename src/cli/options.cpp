@@ -1,7 +1,7 @@
 #include "options.h"
 
-#include <calc_errors.h>
 #include <packing.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <map>
@@ -30,7 +30,7 @@ calc::TenThousandths lengthOf(const std::string &option, const std::string &text
 {
     if (!isPlainDecimal(text))
         throw BadInput{option + ": '" + text + "' is not a plain decimal number (digits and at most one '.')"};
-    return calc::countOfEntryText(calc::fromUtf8(text), kPointFormat);
+    return calc::countOfEntryText(text::fromUtf8(text), kPointFormat);
 }
 
 std::vector<std::string> split(const std::string &text, char separator)
@@ -46,7 +46,7 @@ std::vector<std::string> split(const std::string &text, char separator)
     }
 }
 
-std::string lengthText(calc::TenThousandths count) { return calc::toUtf8(calc::lengthText(count, kPointFormat)); }
+std::string lengthText(calc::TenThousandths count) { return text::toUtf8(calc::lengthText(count, kPointFormat)); }
 
 calc::OffsetRange rangeOf(const std::string &option, const std::string &text)
 {

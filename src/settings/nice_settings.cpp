@@ -3,6 +3,8 @@
 #include "property_access.h"
 #include "restore_order.h"
 
+#include <trim.h>
+
 namespace kestrova::settings {
 
 namespace {
@@ -29,16 +31,9 @@ QObject *targetOf(QObject *owner, const PropertyPath &path)
     return path.component.isEmpty() ? owner : FindComponent(owner, path.component);
 }
 
-// Characters with codes 0 to 32 are removed from both ends.
 QString trimmedLine(const QString &line)
 {
-    qsizetype first = 0;
-    qsizetype last = line.size();
-    while (first < last && line[first].unicode() <= 32)
-        ++first;
-    while (last > first && line[last - 1].unicode() <= 32)
-        --last;
-    return line.mid(first, last - first);
+    return QString::fromStdU16String(std::u16string(text::trimmed(line.toStdU16String())));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "atomic_file.h"
 #include "registry_file.h"
 
-#include <calc_errors.h>
+#include <utf8.h>
 
 // The file holds UTF-8, read and written as bytes; section and key names
 // compare without regard to ASCII case.
@@ -17,8 +17,8 @@ namespace kestrova::settings {
 
 namespace {
 
-using calc::fromUtf8;
-using calc::toUtf8;
+using text::fromUtf8;
+using text::toUtf8;
 
 // The whole file is read when the key is opened and written back in one
 // step when it is closed. A file that exists but cannot be read is never

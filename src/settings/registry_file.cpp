@@ -1,6 +1,6 @@
 #include "registry_file.h"
 
-#include <calc_errors.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,8 +10,8 @@ namespace kestrova::settings {
 
 namespace {
 
-using calc::fromUtf8;
-using calc::toUtf8;
+using text::fromUtf8;
+using text::toUtf8;
 
 constexpr std::string_view kHeader =
     "; Kestrova settings: registry-style store, one section per key below HKEY_CURRENT_USER.\n";

@@ -1,6 +1,6 @@
 #include "windows_stores.h"
 
-#include <calc_errors.h>
+#include <utf8.h>
 
 #include <windows.h>
 
@@ -158,7 +158,7 @@ public:
     {
         ensureUnicodeFile();
         if (!WritePrivateProfileStringW(wide(m_section), nullptr, nullptr, wide(m_file)))
-            throw StoreError("Unable to write to " + calc::toUtf8(fullPath()));
+            throw StoreError("Unable to write to " + text::toUtf8(fullPath()));
     }
 
     void close() noexcept override

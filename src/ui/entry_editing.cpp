@@ -1,5 +1,7 @@
 #include "entry_editing.h"
 
+#include <trim.h>
+
 namespace kestrova::ui {
 
 namespace {
@@ -71,8 +73,6 @@ std::optional<EditState> typeSeparator(const EditState &state, QChar separator)
     return next;
 }
 
-bool isTrimmed(QChar c) { return c.unicode() <= 0x20; }
-
 } // namespace
 
 std::optional<EditState> typeCharacter(const EditState &state, QChar typed, const calc::NumberFormat &format)
@@ -95,13 +95,7 @@ std::optional<QString> pastedText(const EditState &state, const QString &clipboa
     QString text = withoutSelection(state);
     text.insert(insertionPoint(state), pasted);
 
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isTrimmed(text[first]))
-        ++first;
-    while (last > first && isTrimmed(text[last - 1]))
-        --last;
-    text = text.mid(first, last - first);
+    text = QString::fromStdU16String(std::u16string(text::trimmed(text.toStdU16String())));
 
     if (text.isEmpty() || text.front() == thousand)
         return std::nullopt;

@@ -1,24 +1,17 @@
 #include "message_boxes.h"
 
-#include "user_number_format.h"
-
-#include <packing.h>
-
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace kestrova::ui {
 
-using settings::toQString;
-using settings::toU16;
-using settings::userNumberFormat;
-
 void showFallThroughWarning()
 {
-    QString text = toQString(calc::kWarningText);
+    // The text is kept with \r as its line break, as it was written for the
+    // box; Qt breaks lines at \n.
+    QString text = QStringLiteral("With these settings\rwork piece may fall through unpacked jaws.");
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // No parent: the box centres itself on the screen and blocks every window.
-    QMessageBox box(QMessageBox::Warning, toQString(calc::kWarningCaption), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("WarningBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -107,12 +107,6 @@ TEST(Packing, AWarningKeepsThePreviousResultUntilTheNextNumber)
     EXPECT_EQ(values.PackingValue, 5825);
 }
 
-TEST(Packing, TheWarningTexts)
-{
-    EXPECT_EQ(kWarningCaption, u"Warning");
-    EXPECT_EQ(kWarningText, u"With these settings\rwork piece may fall through unpacked jaws.");
-}
-
 TEST(Packing, AResultCountBeyondSixtyFourBitsIsAnInvalidOperationAndKeepsTheResult)
 {
     // The packing count exceeds 64 bits while every input count fits.

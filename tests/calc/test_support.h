@@ -3,10 +3,15 @@
 #include "calc_errors.h"
 #include "number_format.h"
 
+#include <utf8.h>
+
 #include <ostream>
 #include <string>
 
 namespace kestrova::calc {
+
+using text::fromUtf8;
+using text::toUtf8;
 
 inline constexpr NumberFormat kPointFormat{u'.', u','};
 inline constexpr NumberFormat kCommaFormat{u',', u'.'};

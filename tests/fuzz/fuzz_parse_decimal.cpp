@@ -3,12 +3,14 @@
 // from its three-decimal form reads again.
 #include <calc_errors.h>
 #include <decimal_text.h>
+#include <utf8.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 using namespace kestrova::calc;
+using kestrova::text::fromUtf8;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -12,7 +12,7 @@
 #include <decimal_entry.h>
 #include <radio_group.h>
 
-#include <calc_errors.h>
+#include <utf8.h>
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ struct StoredKey {
         key.exists = true;
         for (const auto &value : document->find(path)->values) {
             const bool text = value.type == settings::RegistryValue::Type::String;
-            key.values.emplace_back(calc::toUtf8(value.name), text ? calc::toUtf8(value.text) : "<other>");
+            key.values.emplace_back(text::toUtf8(value.name), text ? text::toUtf8(value.text) : "<other>");
         }
         return key;
     }

@@ -1,13 +1,13 @@
 #include <registry_file.h>
 
-#include <calc_errors.h>
+#include <utf8.h>
 
 #include <gtest/gtest.h>
 
 namespace kestrova::settings {
 namespace {
 
-using calc::toUtf8;
+using text::toUtf8;
 
 TEST(RegistryFile, KeepsKeysValuesTypesAndOrderThroughARoundTrip)
 {

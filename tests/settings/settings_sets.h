@@ -7,7 +7,7 @@
 #include <portable_stores.h>
 #include <registry_file.h>
 
-#include <calc_errors.h>
+#include <utf8.h>
 
 #include <filesystem>
 #include <optional>
@@ -21,7 +21,7 @@ inline const std::u16string kSetsKey = u"Software\\Kestrova\\Form1";
 
 inline std::vector<std::pair<std::u16string, std::u16string>> settingsSet(int n)
 {
-    const std::u16string id = calc::fromUtf8(std::to_string(n));
+    const std::u16string id = text::fromUtf8(std::to_string(n));
     return {{u"Left", id}, {u"Top", id + u"0"}, {u"RadioGroup1.ItemIndex", id + u"1"}, {u"eDia.text", id + u".100"},
         {u"eOffset.text", id + u".200"}, {u"eWidth.text", id + u".300"}};
 }

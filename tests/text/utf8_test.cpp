@@ -1,8 +1,8 @@
-#include "calc_errors.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace kestrova::calc {
+namespace kestrova::text {
 namespace {
 
 struct Utf8Case {
@@ -54,4 +54,4 @@ TEST(Utf8, RoundTripsEveryCharacterOutsideTheSurrogates)
 }
 
 } // namespace
-} // namespace kestrova::calc
+} // namespace kestrova::text
