@@ -11,6 +11,7 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <exception>
 #include <list>
 
 namespace kestrova::settings {
@@ -19,6 +20,17 @@ namespace {
 
 using text::fromUtf8;
 using text::toUtf8;
+
+// A store dropped at the end of its scope is closed, as a registry key
+// is; one dropped while an exception leaves that scope stores nothing, so a
+// save cut short by an error never stores part of its values.
+class ScopeExit {
+public:
+    bool byException() const { return std::uncaught_exceptions() > m_atOpen; }
+
+private:
+    int m_atOpen = std::uncaught_exceptions();
+};
 
 // The whole file is read when the key is opened and written back in one
 // step when it is closed. A file that exists but cannot be read is never
@@ -40,6 +52,12 @@ public:
         m_open = true;
         m_dirty = m_document.find(m_keyPath) == nullptr || contents.state != FileState::Readable;
         m_document.findOrAdd(m_keyPath);
+    }
+
+    ~FileRegistryKey() override
+    {
+        if (!m_scope.byException())
+            close();
     }
 
     std::vector<std::u16string> names() override
@@ -114,6 +132,7 @@ private:
     RegistryDocument m_document;
     bool m_open = false;
     bool m_dirty = false;
+    ScopeExit m_scope;
 };
 
 constexpr std::size_t kIniValueLimit = 2047;
@@ -129,6 +148,12 @@ public:
         m_readable = contents.state != FileState::Unreadable;
         if (contents.state == FileState::Readable && m_ini.LoadData(contents.bytes) < 0)
             m_ini.Reset(); // a damaged file counts as empty
+    }
+
+    ~IniFileSection() override
+    {
+        if (!m_scope.byException())
+            close();
     }
 
     std::vector<std::u16string> names() override
@@ -186,6 +211,7 @@ private:
     CSimpleIniA m_ini;
     bool m_readable = true;
     bool m_dirty = false;
+    ScopeExit m_scope;
 };
 
 } // namespace

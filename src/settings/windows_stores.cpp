@@ -122,6 +122,8 @@ public:
     {
     }
 
+    ~NativeIniSection() override { close(); }
+
     std::vector<std::u16string> names() override
     {
         std::vector<wchar_t> buffer(4096);

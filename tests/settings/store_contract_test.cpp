@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace kestrova::settings {
@@ -218,16 +219,42 @@ TEST_P(StoreContract, AStoreThatCannotBeOpenedListsNothingAndRefusesWrites)
     EXPECT_TRUE(GetParam().openRefused(m_folder)->names().empty());
 }
 
-TEST_P(StoreContract, NothingWrittenBeforeCloseIsHalfStored)
+TEST_P(StoreContract, AStoreDroppedWithoutCloseIsClosed)
 {
-    if (!GetParam().savesAtomically)
-        GTEST_SKIP() << "this store writes each value at once";
     save({{u"Left", u"1"}, {u"Top", u"2"}});
     {
         auto store = open();
         store->removeAll();
         store->write(u"Left", u"9");
-        // no close: as if the program stopped here
+    }
+    auto store = open();
+    EXPECT_EQ(store->read(u"Left"), u"9");
+    EXPECT_EQ(store->read(u"Top"), u"");
+}
+
+TEST_P(StoreContract, CloseTwiceStoresOnce)
+{
+    auto store = open();
+    store->removeAll();
+    store->write(u"Left", u"9");
+    store->close();
+    save({{u"Left", u"1"}});
+    store->close(); // nothing is left to store: the later save stands
+    store.reset();
+    EXPECT_EQ(open()->read(u"Left"), u"1");
+}
+
+TEST_P(StoreContract, AStoreDroppedByAnErrorStoresNothingOfTheSave)
+{
+    if (!GetParam().savesAtomically)
+        GTEST_SKIP() << "this store writes each value at once";
+    save({{u"Left", u"1"}, {u"Top", u"2"}});
+    try {
+        auto store = open();
+        store->removeAll();
+        store->write(u"Left", u"9");
+        throw std::runtime_error("the save stops here");
+    } catch (const std::runtime_error &) {
     }
     auto store = open();
     EXPECT_EQ(store->read(u"Left"), u"1");
