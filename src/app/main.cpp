@@ -20,6 +20,7 @@
 #include <form1.h>
 #include <form2.h>
 #include <fp_mode.h>
+#include <store_locations.h>
 #include <stored_lengths.h>
 
 #include <QApplication>
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
 
     app::provideWindowFont();
-    ui::setExceptionReporter(app::showErrorBox);
+    const ui::ScopedExceptionReporter reporter(app::showErrorBox);
     app::SessionEnd sessionEnd;
 
     app::SkinManager skins;
@@ -43,8 +44,10 @@ int main(int argc, char *argv[])
         ui::reportException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
     });
 
-    calc::StoredLengths values; // the program's lengths, once for the whole program
-    ui::TForm1 form1(values);   // built hidden; FormCreate has run
+    // The program's lengths, once for the whole program, and its window,
+    // built hidden with FormCreate run and its settings in the user's folder.
+    calc::StoredLengths values;
+    ui::TForm1 form1(values, settings::StoreLocations::standard());
     form1.setAboutWindow([&form1] {
         auto *form2 = new ui::TForm2(&form1); // owned by the calculator window
         form2->setCentreOver(&form1);

@@ -21,6 +21,22 @@ using ExceptionReporter = std::function<void(std::exception_ptr)>;
 // Installs the application's reporter; returns the one it replaces.
 ExceptionReporter setExceptionReporter(ExceptionReporter reporter);
 
+// Installs a reporter for as long as it lives, then puts back the one it
+// replaced, so a test or a nested part of the program cannot leave its own
+// reporter behind.
+class ScopedExceptionReporter {
+public:
+    explicit ScopedExceptionReporter(ExceptionReporter reporter) : m_previous(setExceptionReporter(std::move(reporter)))
+    {
+    }
+    ~ScopedExceptionReporter() { setExceptionReporter(std::move(m_previous)); }
+    ScopedExceptionReporter(const ScopedExceptionReporter &) = delete;
+    ScopedExceptionReporter &operator=(const ScopedExceptionReporter &) = delete;
+
+private:
+    ExceptionReporter m_previous;
+};
+
 // Hands an exception to the reporter; never throws.
 void reportException(std::exception_ptr error) noexcept;
 

@@ -31,11 +31,11 @@ namespace {
 constexpr QSize kClientSize{393, 283};
 } // namespace
 
-TForm1::TForm1(calc::StoredLengths &values, QWidget *parent)
+TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stores, QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::Form1>()), m_values(values)
+      ui(std::make_unique<Ui::Form1>()), m_values(values), m_stores(stores)
 {
     ui->setupUi(this);
     setFixedSize(kClientSize);
@@ -76,6 +76,7 @@ void TForm1::configureSettings()
     NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
     NiceSettings1->setIniFile(QStringLiteral("Settings.ini"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
+    NiceSettings1->setStoreLocations(m_stores);
 }
 
 void TForm1::attachHandlers()
@@ -145,7 +146,7 @@ void TForm1::CopyResult1Click(QObject *) { QGuiApplication::clipboard()->setText
 
 void TForm1::ShimChart1Click(QObject *)
 {
-    TShimChart chart(m_values.DiaValue, m_values.WidthValue, ui->RadioGroup1->ItemIndex(), this);
+    TShimChart chart(m_values.DiaValue, m_values.WidthValue, ui->RadioGroup1->ItemIndex(), m_stores, this);
     chart.exec();
 }
 

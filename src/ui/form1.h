@@ -1,5 +1,6 @@
 #pragma once
 
+#include <store_locations.h>
 #include <stored_lengths.h>
 
 #include <QWidget>
@@ -35,8 +36,9 @@ class TForm1 : public QWidget {
 public:
     // Builds the window hidden at the top-left corner of the primary screen
     // and runs FormCreate; an exception escaping it is reported and the
-    // window is completed all the same.
-    explicit TForm1(calc::StoredLengths &values, QWidget *parent = nullptr);
+    // window is completed all the same. The window and the shim chart it
+    // opens keep their settings in the stores at `stores`.
+    TForm1(calc::StoredLengths &values, const settings::StoreLocations &stores, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Builds the About window that Button4Click shows. It is built on the
@@ -89,6 +91,7 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     calc::StoredLengths &m_values;
+    settings::StoreLocations m_stores;
     std::function<QDialog *()> m_buildAbout;
     QDialog *m_about = nullptr;
 };

@@ -99,7 +99,8 @@ void fillTable(QTableWidget *table, const QStringList &header, const std::vector
 
 } // namespace
 
-TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex, QWidget *parent)
+TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex,
+    const settings::StoreLocations &stores, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::ShimChart>())
 {
     ui->setupUi(this);
@@ -113,6 +114,7 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     NiceSettings1->setStoredProps({QStringLiteral("ShimStock")});
     NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
+    NiceSettings1->setStoreLocations(stores);
 
     attachHandlers();
     FormCreate(this); // errors reach whoever opens the chart

@@ -15,7 +15,8 @@ class ShimChart;
 
 namespace kestrova::settings {
 class TNiceSettings;
-}
+struct StoreLocations;
+} // namespace kestrova::settings
 
 namespace kestrova::ui {
 
@@ -30,7 +31,8 @@ class TShimChart : public QDialog {
     Q_PROPERTY(QString ShimStock READ ShimStock WRITE setShimStock)
 
 public:
-    TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex, QWidget *parent = nullptr);
+    TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex,
+        const settings::StoreLocations &stores, QWidget *parent = nullptr);
     ~TShimChart() override;
 
     QString ShimStock() const;

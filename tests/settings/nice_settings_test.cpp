@@ -94,12 +94,13 @@ void writeRegistry(const QString &file, const std::string &body)
 }
 
 struct TestSetup {
-    test::IsolatedUserFolders folders;
+    test::TemporaryStores stores;
     TestForm form;
-    QString file = folders.registryFile();
+    QString file = stores.registryFile();
 
     TestSetup()
     {
+        form.settings->setStoreLocations(stores.locations());
         form.settings->setRegKey(QStringLiteral("Software\\Test"));
         form.settings->setStoreTarget(TNiceSettings::stRegistry);
     }
@@ -111,19 +112,19 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 // The calculator window with a store of its own.
 struct Calculator {
     test::ModalBoxes boxes;
-    test::IsolatedUserFolders folders;
+    ui::ScopedExceptionReporter reporter{app::showErrorBox};
+    test::TemporaryStores stores;
     calc::StoredLengths values;
     std::unique_ptr<ui::TForm1> form;
 
-    Calculator() { ui::setExceptionReporter(app::showErrorBox); }
-    void create() { form = std::make_unique<ui::TForm1>(values); }
+    void create() { form = std::make_unique<ui::TForm1>(values, stores.locations()); }
     QString text(const char *entry) const { return form->findChild<ui::TDecimalEntry *>(QLatin1String(entry))->text(); }
     int unit() const { return form->findChild<ui::TRadioGroup *>(QStringLiteral("RadioGroup1"))->ItemIndex(); }
-    StoredKey stored() const { return StoredKey::read(folders.registryFile(), u"Software\\Kestrova\\Form1"); }
+    StoredKey stored() const { return StoredKey::read(stores.registryFile(), u"Software\\Kestrova\\Form1"); }
     void store(const std::string &body) const
     {
         QVERIFY(settings::writeFileAtomically(
-            folders.registryFile().toStdString(), "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n" + body));
+            stores.registryFile().toStdString(), "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n" + body));
     }
 };
 
@@ -361,8 +362,8 @@ void NiceSettingsTest::calculatorWorkedExample()
             {"eOffset.text", "2.000"}, {"eWidth.text", "12.000"}}));
 
     Calculator again;
-    QVERIFY(settings::writeFileAtomically(again.folders.registryFile().toStdString(),
-        settings::readWholeFile(c.folders.registryFile().toStdString()).bytes));
+    QVERIFY(settings::writeFileAtomically(again.stores.registryFile().toStdString(),
+        settings::readWholeFile(c.stores.registryFile().toStdString()).bytes));
     again.create();
     QCOMPARE(again.form->pos(), QPoint(312, 184));
     QCOMPARE(again.text("eDia"), QStringLiteral("25.400"));
@@ -465,7 +466,7 @@ void NiceSettingsTest::calculatorDamagedStoreStartsInDesignState()
 {
     Calculator c;
     QVERIFY(settings::writeFileAtomically(
-        c.folders.registryFile().toStdString(), "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n\"Left\"=\"3"));
+        c.stores.registryFile().toStdString(), "[HKEY_CURRENT_USER\\Software\\Kestrova\\Form1]\n\"Left\"=\"3"));
     c.create();
     QVERIFY(c.boxes.seen.isEmpty());
     QCOMPARE(c.text("eDia"), QStringLiteral("0.000"));

@@ -1,23 +1,22 @@
 #pragma once
 
+#include <store_locations.h>
+
 #include <QTemporaryDir>
 
 namespace kestrova::test {
 
-// A private configuration and data folder for the settings and skins of
-// one test; the application name is Kestrova's, so the stores are found
-// where the program looks for them.
-class IsolatedUserFolders {
+// A private folder for the stores of one test: the registry stand-in and
+// the program folder where INI files are looked for. Windows built with
+// locations() keep their settings there; the environment is left alone.
+class TemporaryStores {
 public:
-    IsolatedUserFolders();
-    ~IsolatedUserFolders();
     QString path() const { return m_folder.path(); }
-    QString registryFile() const;
+    QString registryFile() const { return m_folder.filePath(QStringLiteral("registry.reg")); }
+    settings::StoreLocations locations() const;
 
 private:
     QTemporaryDir m_folder;
-    QByteArray m_oldConfig;
-    QByteArray m_oldData;
 };
 
 } // namespace kestrova::test

@@ -317,7 +317,7 @@ void DecimalEntryTest::errorsOfUserEditsGoToTheErrorDisplay()
 {
     EntryWindow w;
     QStringList reported;
-    const auto previous = kestrova::ui::setExceptionReporter([&](std::exception_ptr error) {
+    const kestrova::ui::ScopedExceptionReporter reporter([&](std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception &e) {
@@ -327,7 +327,6 @@ void DecimalEntryTest::errorsOfUserEditsGoToTheErrorDisplay()
     w.entry->OnChange = [] { throw std::runtime_error("handler failed"); };
     QVERIFY(w.focusEntry());
     QTest::keyClicks(w.entry, QStringLiteral("8"));
-    kestrova::ui::setExceptionReporter(previous);
     QCOMPARE(reported, QStringList{QStringLiteral("handler failed")});
     QCOMPARE(w.entry->text(), QStringLiteral("8"));
 }

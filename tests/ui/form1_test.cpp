@@ -31,15 +31,12 @@ using kestrova::test::ModalBoxes;
 namespace {
 struct Calculator {
     ModalBoxes boxes; // answers any box, so a test never hangs on one
-    test::IsolatedUserFolders folders;
+    ui::ScopedExceptionReporter reporter{app::showErrorBox};
+    test::TemporaryStores stores;
     calc::StoredLengths values;
     std::unique_ptr<ui::TForm1> form;
 
-    Calculator()
-    {
-        ui::setExceptionReporter(app::showErrorBox);
-        form = std::make_unique<ui::TForm1>(values);
-    }
+    Calculator() : form(std::make_unique<ui::TForm1>(values, stores.locations())) { }
 
     bool show()
     {
@@ -71,6 +68,8 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The error box is titled with the program's name.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Kestrova")); }
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 

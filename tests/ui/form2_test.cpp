@@ -39,15 +39,15 @@ void whenShown(QWidget *window, std::function<void()> action)
 }
 
 struct Windows {
-    test::IsolatedUserFolders folders;
+    ui::ScopedExceptionReporter reporter{app::showErrorBox};
+    test::TemporaryStores stores;
     calc::StoredLengths values;
     std::unique_ptr<ui::TForm1> form1;
     ui::TForm2 *form2 = nullptr;
 
     Windows()
     {
-        ui::setExceptionReporter(app::showErrorBox);
-        form1 = std::make_unique<ui::TForm1>(values);
+        form1 = std::make_unique<ui::TForm1>(values, stores.locations());
         form2 = new ui::TForm2(form1.get());
         form2->setCentreOver(form1.get());
         form1->setAboutWindow([this] { return form2; });

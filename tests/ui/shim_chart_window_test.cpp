@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace kestrova;
 
@@ -31,11 +32,13 @@ namespace {
 constexpr calc::TenThousandths kDiameter = 500000;
 constexpr calc::TenThousandths kWidth = 100000;
 
+// The chart window over the stores of the test that opens it.
 struct Chart {
     std::unique_ptr<ui::TShimChart> window;
 
-    explicit Chart(int unitIndex = 1, calc::TenThousandths diameter = kDiameter, calc::TenThousandths width = kWidth)
-        : window(std::make_unique<ui::TShimChart>(diameter, width, unitIndex))
+    explicit Chart(const test::TemporaryStores &stores, int unitIndex = 1, calc::TenThousandths diameter = kDiameter,
+        calc::TenThousandths width = kWidth)
+        : window(std::make_unique<ui::TShimChart>(diameter, width, unitIndex, stores.locations()))
     {
     }
 
@@ -78,7 +81,8 @@ class ShimChartWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { ui::setExceptionReporter(app::showErrorBox); }
+    void init() { m_reporter.emplace(app::showErrorBox); }
+    void cleanup() { m_reporter.reset(); }
 
     void calculatorMenuCopiesTheResult();
     void chartShowsTheLimitAndADefaultRange();
@@ -90,14 +94,17 @@ private Q_SLOTS:
     void pdfHoldsTheChart_data();
     void pdfHoldsTheChart();
     void pdfIsNotLeftHalfWritten();
+
+private:
+    std::optional<ui::ScopedExceptionReporter> m_reporter;
 };
 
 void ShimChartWindowTest::calculatorMenuCopiesTheResult()
 {
     test::ModalBoxes boxes;
-    test::IsolatedUserFolders folders;
+    test::TemporaryStores stores;
     calc::StoredLengths values;
-    ui::TForm1 form(values);
+    ui::TForm1 form(values, stores.locations());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -142,8 +149,8 @@ void ShimChartWindowTest::calculatorMenuCopiesTheResult()
 
 void ShimChartWindowTest::chartShowsTheLimitAndADefaultRange()
 {
-    test::IsolatedUserFolders folders;
-    Chart chart;
+    test::TemporaryStores stores;
+    Chart chart(stores);
     QCOMPARE(chart.find<QLabel>("lInfo")->text(),
         QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm.\nThe part falls through between the unpacked "
                        "jaws beyond an offset of 20.207mm (packing 26.962mm)."));
@@ -192,8 +199,8 @@ void ShimChartWindowTest::rangeEntriesRedrawTheTable()
     QFETCH(QStringList, lastRow);
     QFETCH(bool, problemShown);
 
-    test::IsolatedUserFolders folders;
-    Chart chart;
+    test::TemporaryStores stores;
+    Chart chart(stores);
     chart.window->show();
     chart.entry("eFrom")->setText(from);
     chart.entry("eTo")->setText(to);
@@ -205,9 +212,9 @@ void ShimChartWindowTest::rangeEntriesRedrawTheTable()
 
 void ShimChartWindowTest::shimStockIsEditedAndKeptAcrossARestart()
 {
-    test::IsolatedUserFolders folders;
+    test::TemporaryStores stores;
     {
-        Chart chart;
+        Chart chart(stores);
         chart.entry("eShim")->setText(QStringLiteral("30"));
         chart.click("bAddShim");
         chart.entry("eShim")->setText(QStringLiteral("25"));
@@ -222,21 +229,21 @@ void ShimChartWindowTest::shimStockIsEditedAndKeptAcrossARestart()
         chart.click("bRemoveShim");
         QCOMPARE(chart.table("tPackings")->rowCount(), 7);
     }
-    Chart again; // a new program run reads the stock back
+    Chart again(stores); // a new program run reads the stock back
     QCOMPARE(again.window->ShimStock(), QStringLiteral("mm:0.100;0.200;0.300;0.500;1.000;25.000;30.000"));
     QCOMPARE(again.table("tPackings")->rowCount(), 7);
 }
 
 void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
 {
-    test::IsolatedUserFolders folders;
+    test::TemporaryStores stores;
     {
-        Chart chart(1);
+        Chart chart(stores, 1);
         chart.window->setShimStock(QStringLiteral("mm:0.254;2.540"));
         chart.entry("eShim")->setText(QStringLiteral("5.08"));
         chart.click("bAddShim"); // saves
     }
-    Chart inInch(0, 20000, 5000);
+    Chart inInch(stores, 0, 20000, 5000);
     QCOMPARE(inInch.window->ShimStock(), QStringLiteral("inch:0.010;0.100;0.200"));
     QCOMPARE(inInch.table("tPackings")->horizontalHeaderItem(0)->text(), QStringLiteral("Packing (inch)"));
 
@@ -247,8 +254,8 @@ void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
 
 void ShimChartWindowTest::copyIsTabSeparated()
 {
-    test::IsolatedUserFolders folders;
-    Chart chart;
+    test::TemporaryStores stores;
+    Chart chart(stores);
     chart.entry("eFrom")->setText(QStringLiteral("20"));
     chart.entry("eTo")->setText(QStringLiteral("21"));
     chart.window->setShimStock(QStringLiteral("mm:0.050"));
@@ -282,10 +289,10 @@ void ShimChartWindowTest::pdfHoldsTheChart()
     QFETCH(QPageSize, pageSize);
     QFETCH(QString, pointSize);
 
-    test::IsolatedUserFolders folders;
-    Chart chart;
+    test::TemporaryStores stores;
+    Chart chart(stores);
     chart.entry("eTo")->setText(QStringLiteral("21"));
-    const QString pdf = folders.path() + QStringLiteral("/chart.pdf");
+    const QString pdf = stores.path() + QStringLiteral("/chart.pdf");
     chart.window->saveAsPdf(pdf, pageSize);
     if (qEnvironmentVariableIsSet("KEEP_PDF"))
         QFile::copy(pdf,
@@ -307,9 +314,9 @@ void ShimChartWindowTest::pdfHoldsTheChart()
 
 void ShimChartWindowTest::pdfIsNotLeftHalfWritten()
 {
-    test::IsolatedUserFolders folders;
-    Chart chart;
-    const QString pdf = folders.path() + QStringLiteral("/no such folder/chart.pdf");
+    test::TemporaryStores stores;
+    Chart chart(stores);
+    const QString pdf = stores.path() + QStringLiteral("/no such folder/chart.pdf");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, chart.window->saveAsPdf(pdf, QPageSize(QPageSize::A4)));
     QVERIFY(!QFile::exists(pdf));
 }
