@@ -10,6 +10,7 @@
 // windows and the event loop.
 
 #include "build_info.h"
+#include "early_start.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "icon.h"
@@ -29,12 +30,15 @@ int main(int argc, char *argv[])
 {
     using namespace kestrova;
     calc::useExtendedFloatingPointMode();
+    app::FontConfigurationReader fontConfiguration; // read while the display connection is made
 
     QApplication application(argc, argv);
+    const app::SessionBusConnector sessionBus; // connected while the window is built
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
 
+    fontConfiguration.wait();
     app::provideWindowFont();
     const ui::ScopedExceptionReporter reporter(app::showErrorBox);
     app::SessionEnd sessionEnd;

@@ -96,21 +96,23 @@ FileContents readWholeFile(const std::filesystem::path &path)
     return contents;
 }
 
-bool writeFileAtomically(const std::filesystem::path &path, std::string_view bytes)
+bool writeFileAtomically(const std::filesystem::path &path, std::string_view bytes, Durability durability)
 {
+    const bool flush = durability == Durability::Flushed;
     std::error_code error;
     std::filesystem::create_directories(folderOf(path), error);
     const std::filesystem::path temporary = temporaryBeside(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folderOf(path));
+    if (flush)
+        syncFolder(folderOf(path));
     removeStaleTemporaries(path);
     return true;
 }

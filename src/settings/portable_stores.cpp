@@ -50,6 +50,7 @@ public:
         path.erase(0, path.find_first_not_of(u'\\'));
         m_keyPath = path;
         m_open = true;
+        m_newFile = contents.state == FileState::Missing;
         m_dirty = m_document.find(m_keyPath) == nullptr || contents.state != FileState::Readable;
         m_document.findOrAdd(m_keyPath);
     }
@@ -91,6 +92,7 @@ public:
         else
             key->values.push_back(std::move(value));
         m_dirty = true;
+        m_valuesChanged = true;
     }
 
     void removeAll() override
@@ -98,14 +100,19 @@ public:
         if (RegistryKey *key = openKey(); key != nullptr && !key->values.empty()) {
             key->values.clear();
             m_dirty = true;
+            m_valuesChanged = true;
         }
     }
 
     void close() noexcept override
     {
         if (m_open && m_dirty) {
+            // A file made on the first start holds only the new, empty key:
+            // a power cut can lose nothing of the user's, so the start does
+            // not wait for the disk.
+            const Durability durability = m_newFile && !m_valuesChanged ? Durability::Unflushed : Durability::Flushed;
             try {
-                writeFileAtomically(m_file, formatRegistryFile(m_document)); // a refusal stores nothing
+                writeFileAtomically(m_file, formatRegistryFile(m_document), durability); // a refusal stores nothing
             } catch (...) {
             }
         }
@@ -132,6 +139,8 @@ private:
     RegistryDocument m_document;
     bool m_open = false;
     bool m_dirty = false;
+    bool m_newFile = false;       // there was no file when the key was opened
+    bool m_valuesChanged = false; // a value was written or removed
     ScopeExit m_scope;
 };
 
