@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,9 +33,14 @@ protected:
 
 QIcon applicationIcon()
 {
+    // Read as PNG without guessing: guessing makes Qt load every image
+    // format plugin (GIF, JPEG, ...) to ask each of them first.
     QIcon icon;
-    for (int size : {24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/kestrova/icons/kestrova-%1.png").arg(size), QSize(size, size));
+    for (int size : {24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/kestrova/icons/kestrova-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
