@@ -10,9 +10,10 @@ namespace kestrova::app {
 // does: each only finds ready what Qt would otherwise do itself, later.
 
 // Reading the system's font configuration (fontconfig parses every file of
-// /etc/fonts). It starts before the application object, while the display
-// connection is made; wait() returns once it is read and comes before the
-// first use of a font.
+// /etc/fonts) and adding the window's font where the system lacks it. It
+// starts before the application object, while the display connection is
+// made; wait() returns once it is done and comes before the first use of a
+// font. Without the thread (it could not start) the work is done in wait().
 class FontConfigurationReader {
 public:
     FontConfigurationReader();
@@ -24,6 +25,7 @@ public:
 
 private:
     std::thread m_reader;
+    bool m_done = false;
 };
 
 // Connecting to the session bus, which the accessibility bridge asks for

@@ -12,7 +12,6 @@
 #include "build_info.h"
 #include "early_start.h"
 #include "error_box.h"
-#include "fonts.h"
 #include "icon.h"
 #include "session_end.h"
 #include "skin_manager.h"
@@ -38,8 +37,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
 
-    fontConfiguration.wait();
-    app::provideWindowFont();
+    fontConfiguration.wait(); // before the first use of a font
     const ui::ScopedExceptionReporter reporter(app::showErrorBox);
     app::SessionEnd sessionEnd;
 
