@@ -10,8 +10,8 @@
 // windows and the event loop.
 
 #include "build_info.h"
-#include "early_start.h"
 #include "error_box.h"
+#include "font_configuration.h"
 #include "icon.h"
 #include "session_end.h"
 #include "skin_manager.h"
@@ -32,7 +32,6 @@ int main(int argc, char *argv[])
     app::FontConfigurationReader fontConfiguration; // read while the display connection is made
 
     QApplication application(argc, argv);
-    const app::SessionBusConnector sessionBus; // connected while the window is built
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));

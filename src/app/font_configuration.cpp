@@ -1,12 +1,10 @@
-#include "early_start.h"
+#include "font_configuration.h"
 
 #include "fonts.h"
 
 #include <system_error>
 
 #ifndef _WIN32
-#include <QDBusConnection>
-
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -44,22 +42,6 @@ void FontConfigurationReader::wait()
     else if (!m_done)
         readFontConfiguration();
     m_done = true;
-}
-
-SessionBusConnector::SessionBusConnector()
-{
-#ifndef _WIN32
-    // QDBusConnection is thread-safe; the connection is shared by name, so
-    // the accessibility bridge later gets this one. Without the thread the
-    // bridge connects itself, as it always would.
-    m_connector = startThread([] { QDBusConnection::sessionBus(); });
-#endif
-}
-
-SessionBusConnector::~SessionBusConnector()
-{
-    if (m_connector.joinable())
-        m_connector.join();
 }
 
 } // namespace kestrova::app
