@@ -11,7 +11,7 @@
 
 #include "build_info.h"
 #include "error_box.h"
-#include "font_configuration.h"
+#include "fonts.h"
 #include "icon.h"
 #include "session_end.h"
 #include "skin_manager.h"
@@ -29,14 +29,13 @@ int main(int argc, char *argv[])
 {
     using namespace kestrova;
     calc::useExtendedFloatingPointMode();
-    app::FontConfigurationReader fontConfiguration; // read while the display connection is made
 
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
 
-    fontConfiguration.wait(); // before the first use of a font
+    app::provideWindowFont();
     const ui::ScopedExceptionReporter reporter(app::showErrorBox);
     app::SessionEnd sessionEnd;
 
