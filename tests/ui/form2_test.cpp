@@ -24,12 +24,13 @@
 using namespace kestrova;
 
 namespace {
-// Runs `action` once the modal window is showing, inside its loop.
+// Runs `action` once the modal window is showing and active (only then has
+// it given the focus to a control), inside its loop.
 void whenShown(QWidget *window, std::function<void()> action)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, window, action] {
-        if (!window->isVisible() || QApplication::activeModalWidget() != window)
+        if (!window->isVisible() || QApplication::activeModalWidget() != window || !window->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
