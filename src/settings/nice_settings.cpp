@@ -2,6 +2,7 @@
 
 #include "property_access.h"
 #include "restore_order.h"
+#include "user_number_format.h"
 
 #include <trim.h>
 
@@ -31,10 +32,7 @@ QObject *targetOf(QObject *owner, const PropertyPath &path)
     return path.component.isEmpty() ? owner : FindComponent(owner, path.component);
 }
 
-QString trimmedLine(const QString &line)
-{
-    return QString::fromStdU16String(std::u16string(text::trimmed(line.toStdU16String())));
-}
+QString trimmedLine(const QString &line) { return toQString(text::trimmed(toU16(line))); }
 
 } // namespace
 
