@@ -54,6 +54,7 @@ int main(int argc, char *argv[])
         return form2;
     });
     QObject::connect(&form1, &ui::TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+    sessionEnd.setSaveSettings([&form1] { form1.FormClose(&form1); });
 
     bool closedByUser = false;
     QObject::connect(&form1, &ui::TForm1::closed, &application, [&closedByUser] { closedByUser = true; });
@@ -64,9 +65,10 @@ int main(int argc, char *argv[])
         form1.show();
         exitCode = application.exec();
     }
-    if (sessionEnd.ended() && !closedByUser) {
-        // The session ends: keep what the user left, as closing the window
-        // would. There is nobody left to show an error to.
+    if (!closedByUser) {
+        // The session ends (a signal, or the session manager's die message
+        // that ends the event loop): keep what the user left, as closing
+        // the window would. There is nobody left to show an error to.
         try {
             form1.FormClose(&form1);
         } catch (const std::exception &error) {

@@ -40,6 +40,9 @@ Extended sqrt(Extended a)
     return checked(std::sqrt(a));
 }
 
+// Worked out on each call, in the floating-point mode in force then.
+Extended sqrt3() { return sqrt(3); }
+
 TenThousandths roundToCount(Extended x)
 {
     const Extended rounded = __builtin_rintl(x); // current mode: nearest, ties to even

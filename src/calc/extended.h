@@ -24,6 +24,9 @@ Extended mul(Extended a, Extended b);
 Extended div(Extended a, Extended b);
 Extended sqrt(Extended a);
 
+// The square root of 3, as every calculation of the chuck's geometry uses it.
+Extended sqrt3();
+
 // Rounds to the nearest integer, ties to even. A result outside the signed
 // 64-bit range is an invalid operation.
 TenThousandths roundToCount(Extended x);

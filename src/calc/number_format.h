@@ -9,4 +9,8 @@ struct NumberFormat {
     char16_t thousandSeparator = u',';
 };
 
+// Numbers written for programs and files rather than for the user's eyes
+// (the command line, the stored shim stock): '.' whatever the locale.
+inline constexpr NumberFormat kPointFormat{u'.', u','};
+
 } // namespace kestrova::calc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packing.h"
 #include "tenthousandths.h"
 
 #include <cstdint>
@@ -10,33 +11,33 @@
 namespace kestrova::calc {
 
 // The other way round from the packing calculation: what a packing of a
-// given thickness does to a part of diameter D in jaws of width W, and how
-// far a part can be packed out before it falls between the unpacked jaws.
-// All lengths are counts in the selected unit.
-
-// The largest offset that still holds the part, (R + W) / sqrt(3) rounded
-// down to a count, and the packing that gives it.
-struct FallThroughLimit {
-    TenThousandths offset = 0;
-    TenThousandths packing = 0;
-};
-FallThroughLimit fallThroughLimit(TenThousandths diameter, TenThousandths width);
+// given thickness does to the part, and charts of both. All lengths are
+// counts in the selected unit.
 
 // The offset whose packing, by the packing calculation, is `packing`; the
 // exact inverse rounded to a count. Nothing when a packing that thick lets
-// the part fall through (it is thicker than the limit's packing).
-std::optional<TenThousandths> offsetFor(TenThousandths diameter, TenThousandths packing, TenThousandths width);
+// the part fall through.
+std::optional<TenThousandths> offsetFor(const PartInJaws &part, TenThousandths packing);
 
 // The circle the part's far edge sweeps about the spindle axis: D + 2 x offset.
 TenThousandths swingDiameter(TenThousandths diameter, TenThousandths offset);
 
-// One row of a chart: the length given (an offset or a packing) and what
-// follows from it, or nothing for both when the part falls through.
+// What a chart row finds for the length it is given (the packing for an
+// offset, the offset for a packing) and the swing diameter that follows.
+struct ChartFinding {
+    TenThousandths length = 0;
+    TenThousandths swing = 0;
+};
+
+// One row of a chart: the length given and what it gives, or nothing when
+// the part falls through.
 struct ChartRow {
     TenThousandths given = 0;
-    std::optional<TenThousandths> found; // the packing for an offset, the offset for a packing
-    std::optional<TenThousandths> swing;
+    std::optional<ChartFinding> found;
 };
+
+// The most rows a chart has: a range or a shim stock is kept within it.
+inline constexpr std::uint64_t kMostChartRows = 10'000;
 
 // Offsets from..to (both included when the step meets to) by step.
 struct OffsetRange {
@@ -49,8 +50,7 @@ struct OffsetRange {
 // asking for a chart: every row is built.
 std::uint64_t rowCount(const OffsetRange &range);
 
-std::vector<ChartRow> offsetChart(TenThousandths diameter, TenThousandths width, const OffsetRange &range);
-std::vector<ChartRow> packingChart(
-    TenThousandths diameter, TenThousandths width, std::span<const TenThousandths> packings);
+std::vector<ChartRow> offsetChart(const PartInJaws &part, const OffsetRange &range);
+std::vector<ChartRow> packingChart(const PartInJaws &part, std::span<const TenThousandths> packings);
 
 } // namespace kestrova::calc

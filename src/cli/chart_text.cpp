@@ -1,7 +1,6 @@
 #include "chart_text.h"
 
-#include <packing.h>
-#include <utf8.h>
+#include "lengths.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +9,6 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr calc::NumberFormat kPointFormat{u'.', u','};
 constexpr char kFallThrough[] = "fall-through";
 
 using Line = std::array<std::string, 3>;
@@ -20,18 +18,11 @@ Line headerOf(ChartKind kind)
     return kind == ChartKind::ByOffset ? Line{"offset", "packing", "swing"} : Line{"packing", "offset", "swing"};
 }
 
-std::string number(calc::TenThousandths count) { return text::toUtf8(calc::lengthText(count, kPointFormat)); }
-
 Line cellsOf(const calc::ChartRow &row)
 {
     if (!row.found)
         return {number(row.given), kFallThrough, kFallThrough};
-    return {number(row.given), number(*row.found), number(*row.swing)};
-}
-
-std::string withMark(calc::TenThousandths count, calc::Unit unit)
-{
-    return text::toUtf8(*calc::resultText(count, static_cast<int>(unit), kPointFormat));
+    return {number(row.given), number(row.found->length), number(row.found->swing)};
 }
 
 } // namespace
@@ -39,7 +30,7 @@ std::string withMark(calc::TenThousandths count, calc::Unit unit)
 std::string chartAsTable(ChartKind kind, const std::vector<calc::ChartRow> &rows, const Request &request,
     const calc::FallThroughLimit &limit)
 {
-    const std::string unitName = request.unit == calc::Unit::Inch ? "inch" : "mm";
+    const std::string unitName = nameOf(request.unit);
     std::vector<Line> lines;
     Line header = headerOf(kind);
     for (std::string &title : header)
@@ -53,9 +44,10 @@ std::string chartAsTable(ChartKind kind, const std::vector<calc::ChartRow> &rows
         for (std::size_t i = 0; i < widths.size(); ++i)
             widths[i] = std::max(widths[i], line[i].size());
     }
-    std::string out = "Part diameter " + withMark(request.diameter, request.unit) + ", jaw width "
-        + withMark(request.width, request.unit) + "; the part falls through beyond an offset of "
-        + withMark(limit.offset, request.unit) + " (packing " + withMark(limit.packing, request.unit) + ").\n";
+    std::string out = "Part diameter " + numberWithMark(request.part.diameter, request.unit) + ", jaw width "
+        + numberWithMark(request.part.width, request.unit) + "; the part falls through beyond an offset of "
+        + numberWithMark(limit.offset, request.unit) + " (packing " + numberWithMark(limit.packing, request.unit)
+        + ").\n";
     for (const Line &line : lines) {
         std::string text;
         for (std::size_t i = 0; i < widths.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "build_info.h"
 #include "chart_text.h"
+#include "lengths.h"
 #include "options.h"
 
 #include <calc_errors.h>
@@ -12,11 +13,6 @@
 namespace kestrova::cli {
 
 namespace {
-
-constexpr calc::NumberFormat kPointFormat{u'.', u','};
-constexpr int kFloatingPointError = 1;
-constexpr int kBadInput = 2;
-constexpr int kFallsThrough = 3;
 
 const char kUsage[] = R"(Usage:
   kestrova-cli packing --diameter D --offset E --jaw-width W [--unit mm|inch]
@@ -30,18 +26,14 @@ offset   the offset that a packing of thickness P gives
 chart    packings for a range of offsets, or offsets for a list of packings,
          with the swing diameter the part then needs
 
-Lengths are plain decimal numbers with '.' (12.7, 0.05), taken to three
-decimals as the calculator's entries take them; --unit only chooses the
-mark (mm by default). Exit codes: 0 a result, 1 a floating-point error,
-2 bad input, 3 the part would fall through between the unpacked jaws.
+Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
+99999999999.999, taken to three decimals as the calculator's entries take
+them; --unit only chooses the mark (mm by default). Exit codes: 0 a result,
+1 a floating-point error, 2 bad input, 3 the part would fall through
+between the unpacked jaws, 5 the output could not be written.
 )";
 
 std::string utf8(const std::u16string &text) { return text::toUtf8(text); }
-
-std::string withUnit(calc::TenThousandths count, calc::Unit unit)
-{
-    return utf8(*calc::resultText(count, static_cast<int>(unit), kPointFormat));
-}
 
 // The calculator window's warning, in the same words, and the limit that
 // was passed.
@@ -50,45 +42,45 @@ std::string fallThroughMessage(const std::string &limitLine)
     return "With these settings\nwork piece may fall through unpacked jaws.\n" + limitLine + "\n";
 }
 
-// The length found, or the fall-through warning with the limit passed
+// The length found, or the fall-through warning with the largest value of
+// the command's own input that still holds the part, as it would be given
 // (worked out only then: at the extremes of a count it may itself fail).
 template <typename Limit>
 Outcome lengthOrFallThrough(const std::optional<calc::TenThousandths> &found, const Request &request,
     const std::string &limitName, Limit limitOf)
 {
     if (!found) {
-        const calc::TenThousandths limit = limitOf(calc::fallThroughLimit(request.diameter, request.width));
+        const calc::TenThousandths limit = limitOf(calc::fallThroughLimit(request.part));
         return {kFallsThrough, {},
-            fallThroughMessage(limitName + " that holds the part: " + withUnit(limit, request.unit))};
+            fallThroughMessage(limitName + " that holds the part: " + numberWithMark(limit, request.unit))};
     }
-    return {0, withUnit(*found, request.unit) + "\n", {}};
+    return {kResult, resultWithMark(*found, request.unit) + "\n", {}};
 }
 
 Outcome packing(const Request &request)
 {
-    const auto thickness = calc::packingFor(calc::radiusOf(request.diameter), request.offset, request.width);
+    const auto thickness = calc::packingFor(request.part, request.offset);
     return lengthOrFallThrough(
         thickness, request, "The largest offset", [](const calc::FallThroughLimit &limit) { return limit.offset; });
 }
 
 Outcome offset(const Request &request)
 {
-    const auto found = calc::offsetFor(request.diameter, request.packing, request.width);
-    return lengthOrFallThrough(
-        found, request, "The thickest packing", [](const calc::FallThroughLimit &limit) { return limit.packing; });
+    const auto found = calc::offsetFor(request.part, request.packing);
+    return lengthOrFallThrough(found, request, "The thickest packing",
+        [](const calc::FallThroughLimit &limit) { return limit.thickestPacking; });
 }
 
 Outcome chart(const Request &request)
 {
     const bool byOffset = request.offsets.has_value();
-    const std::vector<calc::ChartRow> rows = byOffset
-        ? calc::offsetChart(request.diameter, request.width, *request.offsets)
-        : calc::packingChart(request.diameter, request.width, request.packings);
+    const std::vector<calc::ChartRow> rows = byOffset ? calc::offsetChart(request.part, *request.offsets)
+                                                      : calc::packingChart(request.part, request.packings);
     const ChartKind kind = byOffset ? ChartKind::ByOffset : ChartKind::ByPacking;
     if (request.csv)
-        return {0, chartAsCsv(kind, rows), {}};
-    const calc::FallThroughLimit limit = calc::fallThroughLimit(request.diameter, request.width);
-    return {0, chartAsTable(kind, rows, request, limit), {}};
+        return {kResult, chartAsCsv(kind, rows), {}};
+    const calc::FallThroughLimit limit = calc::fallThroughLimit(request.part);
+    return {kResult, chartAsTable(kind, rows, request, limit), {}};
 }
 
 } // namespace
@@ -101,8 +93,8 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
             return {kBadInput, {}, "kestrova-cli: " + *parsed.problem + "\n"};
         const Request &request = parsed.request;
         switch (request.command) {
-        case Command::Help: return {0, kUsage, {}};
-        case Command::Version: return {0, std::string("kestrova-cli ") + build::kVersion + "\n", {}};
+        case Command::Help: return {kResult, kUsage, {}};
+        case Command::Version: return {kResult, std::string("kestrova-cli ") + build::kVersion + "\n", {}};
         case Command::Packing: return packing(request);
         case Command::Offset: return offset(request);
         case Command::Chart: return chart(request);

@@ -5,9 +5,14 @@
 
 namespace kestrova::cli {
 
-// What one run of kestrova-cli prints and how it ends:
-//   0 a result, 1 a floating-point error, 2 bad input, 3 the part would
-//   fall through.
+// How a run of kestrova-cli ends.
+inline constexpr int kResult = 0;
+inline constexpr int kFloatingPointError = 1;
+inline constexpr int kBadInput = 2;
+inline constexpr int kFallsThrough = 3; // the part would fall through between the unpacked jaws
+inline constexpr int kOutputNotWritten = 5;
+
+// What one run of kestrova-cli prints and how it ends.
 struct Outcome {
     int exitCode = 0;
     std::string out;

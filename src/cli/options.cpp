@@ -1,6 +1,8 @@
 #include "options.h"
 
-#include <packing.h>
+#include "lengths.h"
+
+#include <length_text.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -11,26 +13,21 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr calc::NumberFormat kPointFormat{u'.', u','};
-
 struct BadInput {
     std::string line;
 };
 
-// Digits with at most one '.', at least one digit: no sign, no exponent,
-// no thousands separator, no blanks.
-bool isPlainDecimal(const std::string &text)
-{
-    const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const auto points = std::count(text.begin(), text.end(), '.');
-    return digits > 0 && points <= 1 && static_cast<std::size_t>(digits + points) == text.size();
-}
-
 calc::TenThousandths lengthOf(const std::string &option, const std::string &text)
 {
-    if (!isPlainDecimal(text))
-        throw BadInput{option + ": '" + text + "' is not a plain decimal number (digits and at most one '.')"};
-    return calc::countOfEntryText(text::fromUtf8(text), kPointFormat);
+    const calc::PlainLength length = calc::readPlainLength(text::fromUtf8(text));
+    switch (length.status) {
+    case calc::PlainLength::Status::Read: return length.count;
+    case calc::PlainLength::Status::TooLong:
+        throw BadInput{
+            option + ": longer than " + std::string(calc::kLongestPlainLengthText) + ", the longest length taken"};
+    case calc::PlainLength::Status::NotPlain: break;
+    }
+    throw BadInput{option + ": '" + text + "' is not a plain decimal number (digits and at most one '.')"};
 }
 
 std::vector<std::string> split(const std::string &text, char separator)
@@ -46,8 +43,6 @@ std::vector<std::string> split(const std::string &text, char separator)
     }
 }
 
-std::string lengthText(calc::TenThousandths count) { return text::toUtf8(calc::lengthText(count, kPointFormat)); }
-
 calc::OffsetRange rangeOf(const std::string &option, const std::string &text)
 {
     const std::vector<std::string> parts = split(text, ':');
@@ -57,18 +52,19 @@ calc::OffsetRange rangeOf(const std::string &option, const std::string &text)
     if (range.step == 0)
         throw BadInput{option + ": the step is 0"};
     if (range.from > range.to)
-        throw BadInput{option + ": FROM " + lengthText(range.from) + " is above TO " + lengthText(range.to)};
-    if (const std::uint64_t rows = calc::rowCount(range); rows > kMostChartRows)
-        throw BadInput{option + ": " + std::to_string(rows) + " rows, more than " + std::to_string(kMostChartRows)};
+        throw BadInput{option + ": FROM " + number(range.from) + " is above TO " + number(range.to)};
+    if (const std::uint64_t rows = calc::rowCount(range); rows > calc::kMostChartRows)
+        throw BadInput{
+            option + ": " + std::to_string(rows) + " rows, more than " + std::to_string(calc::kMostChartRows)};
     return range;
 }
 
 std::vector<calc::TenThousandths> packingsOf(const std::string &option, const std::string &text)
 {
     const std::vector<std::string> parts = split(text, ',');
-    if (parts.size() > kMostChartRows)
+    if (parts.size() > calc::kMostChartRows)
         throw BadInput{
-            option + ": " + std::to_string(parts.size()) + " rows, more than " + std::to_string(kMostChartRows)};
+            option + ": " + std::to_string(parts.size()) + " rows, more than " + std::to_string(calc::kMostChartRows)};
     std::vector<calc::TenThousandths> packings;
     for (const std::string &part : parts)
         packings.push_back(lengthOf(option, part));
@@ -77,11 +73,10 @@ std::vector<calc::TenThousandths> packingsOf(const std::string &option, const st
 
 calc::Unit unitOf(const std::string &option, const std::string &text)
 {
-    if (text == "mm")
-        return calc::Unit::Millimetre;
-    if (text == "inch")
-        return calc::Unit::Inch;
-    throw BadInput{option + ": '" + text + "' is not a unit (mm or inch)"};
+    if (const std::optional<calc::Unit> unit = calc::unitNamed(text::fromUtf8(text)))
+        return *unit;
+    throw BadInput{option + ": '" + text + "' is not a unit (" + nameOf(calc::Unit::Millimetre) + " or "
+        + nameOf(calc::Unit::Inch) + ")"};
 }
 
 struct CommandSpec {
@@ -158,8 +153,8 @@ Request parse(const std::vector<std::string> &arguments)
     request.command = spec.command;
     if (const auto unit = given.find("--unit"); unit != given.end())
         request.unit = unitOf("--unit", unit->second);
-    request.diameter = lengthOf("--diameter", given["--diameter"]);
-    request.width = lengthOf("--jaw-width", given["--jaw-width"]);
+    request.part.diameter = lengthOf("--diameter", given["--diameter"]);
+    request.part.width = lengthOf("--jaw-width", given["--jaw-width"]);
     if (spec.command == Command::Packing)
         request.offset = lengthOf("--offset", given["--offset"]);
     if (spec.command == Command::Offset)

@@ -15,10 +15,9 @@ enum class Command { Help, Version, Packing, Offset, Chart };
 // calculator's entry would store it for the same text.
 struct Request {
     Command command = Command::Help;
-    calc::TenThousandths diameter = 0;
+    calc::PartInJaws part;
     calc::TenThousandths offset = 0;
     calc::TenThousandths packing = 0;
-    calc::TenThousandths width = 0;
     calc::Unit unit = calc::Unit::Millimetre;
     std::optional<calc::OffsetRange> offsets;   // chart --offsets
     std::vector<calc::TenThousandths> packings; // chart --packings
@@ -31,10 +30,7 @@ struct Parsed {
     std::optional<std::string> problem;
 };
 
-inline constexpr std::uint64_t kMostChartRows = 10'000;
-
-// Reads the arguments after the program's name. A length too large for a
-// count raises the calculator's InvalidOperationError.
+// Reads the arguments after the program's name.
 Parsed parseArguments(const std::vector<std::string> &arguments);
 
 } // namespace kestrova::cli

@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "registry_file.h"
 
+#include <ascii_case.h>
 #include <utf8.h>
 
 // The file holds UTF-8, read and written as bytes; section and key names
@@ -128,7 +129,7 @@ private:
         if (key == nullptr)
             return nullptr;
         for (auto &value : key->values) {
-            if (sameRegistryName(value.name, name))
+            if (text::sameNameIgnoringAsciiCase(value.name, name))
                 return &value;
         }
         return nullptr;

@@ -1,8 +1,8 @@
 #include "property_access.h"
 
 #include "meta_call_bridge.h"
-#include "registry_file.h"
 #include "user_number_format.h"
+#include <ascii_case.h>
 
 #include <calc_errors.h>
 #include <decimal_text.h>
@@ -67,7 +67,7 @@ bool sameNameIgnoringAsciiCase(const QString &a, const QString &b)
         return std::u16string_view(
             reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
     };
-    return sameRegistryName(view(a), view(b));
+    return text::sameNameIgnoringAsciiCase(view(a), view(b));
 }
 
 QObject *FindComponent(const QObject *owner, const QString &name)

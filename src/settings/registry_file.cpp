@@ -1,5 +1,6 @@
 #include "registry_file.h"
 
+#include <ascii_case.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -15,19 +16,6 @@ using text::toUtf8;
 
 constexpr std::string_view kHeader =
     "; Kestrova settings: registry-style store, one section per key below HKEY_CURRENT_USER.\n";
-
-char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-} // namespace
-
-bool sameRegistryName(std::u16string_view a, std::u16string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-        return asciiLower(x) == asciiLower(y);
-    });
-}
-
-namespace {
 
 // Reads a quoted string at the start of line; advances line past it.
 std::optional<std::string> readQuoted(std::string_view &line)
@@ -126,7 +114,7 @@ std::optional<RegistryValue> parseValueLine(std::string_view line)
 void setValue(RegistryKey &key, RegistryValue value)
 {
     for (auto &existing : key.values) {
-        if (sameRegistryName(existing.name, value.name)) {
+        if (text::sameNameIgnoringAsciiCase(existing.name, value.name)) {
             existing = std::move(value);
             return;
         }
@@ -139,7 +127,7 @@ void setValue(RegistryKey &key, RegistryValue value)
 RegistryKey *RegistryDocument::find(std::u16string_view path)
 {
     for (auto &key : keys) {
-        if (sameRegistryName(key.path, path))
+        if (text::sameNameIgnoringAsciiCase(key.path, path))
             return &key;
     }
     return nullptr;

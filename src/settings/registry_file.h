@@ -42,9 +42,6 @@ struct RegistryDocument {
     RegistryKey &findOrAdd(std::u16string_view path);
 };
 
-// Key paths and value names compare without regard to the case of A to Z.
-bool sameRegistryName(std::u16string_view a, std::u16string_view b);
-
 inline constexpr std::string_view kRegistryRoot = "HKEY_CURRENT_USER";
 
 // Nothing when the text is not such a file: a damaged file counts as empty.

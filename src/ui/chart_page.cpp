@@ -1,6 +1,6 @@
 #include "chart_page.h"
 
-#include <packing.h>
+#include <length_text.h>
 
 #include <QLocale>
 
@@ -8,7 +8,9 @@ namespace kestrova::ui {
 
 namespace {
 
-QString unitName(int unitIndex) { return unitIndex == 0 ? QStringLiteral("inch") : QStringLiteral("mm"); }
+calc::Unit unitOf(int unitIndex) { return unitIndex == 0 ? calc::Unit::Inch : calc::Unit::Millimetre; }
+
+QString unitName(int unitIndex) { return QString::fromStdU16String(std::u16string(calc::unitName(unitOf(unitIndex)))); }
 
 QStringList columns(int unitIndex, const QStringList &names)
 {
@@ -49,13 +51,12 @@ void appendHtmlTable(QString &out, const QString &title, const QStringList &head
 
 QString lengthWithMark(calc::TenThousandths count, int unitIndex, const calc::NumberFormat &format)
 {
-    const auto text = calc::resultText(count, unitIndex == 0 ? 0 : 1, format);
-    return QString::fromStdU16String(*text);
+    return QString::fromStdU16String(calc::plainLengthWithMark(count, unitOf(unitIndex), format));
 }
 
 QString lengthAlone(calc::TenThousandths count, const calc::NumberFormat &format)
 {
-    return QString::fromStdU16String(calc::lengthText(count, format));
+    return QString::fromStdU16String(calc::plainLengthText(count, format));
 }
 
 QString partLine(const ChartPage &page, const calc::NumberFormat &format)
@@ -85,7 +86,8 @@ QStringList rowCells(const calc::ChartRow &row, const calc::NumberFormat &format
 {
     if (!row.found)
         return {lengthAlone(row.given, format), kFallsThroughText, kFallsThroughText};
-    return {lengthAlone(row.given, format), lengthAlone(*row.found, format), lengthAlone(*row.swing, format)};
+    return {
+        lengthAlone(row.given, format), lengthAlone(row.found->length, format), lengthAlone(row.found->swing, format)};
 }
 
 QString chartAsTabSeparated(const ChartPage &page, const calc::NumberFormat &format)

@@ -18,13 +18,16 @@ struct ChartPage {
     calc::FallThroughLimit limit;
     std::vector<calc::ChartRow> byOffset;  // offset, packing, swing
     std::vector<calc::ChartRow> byPacking; // packing, offset, swing
+
+    calc::PartInJaws part() const { return {diameter, width}; }
 };
 
 inline const QString kFallsThroughText = QStringLiteral("falls through");
 
-// "50.000mm": a length with its unit mark, as the result label writes it.
+// "50.000mm": a length with its unit mark, every digit written, so that a
+// number on the chart can be typed back in as the same length.
 QString lengthWithMark(calc::TenThousandths count, int unitIndex, const calc::NumberFormat &format);
-// "50.000": a length alone.
+// "50.000": a length alone, written so too.
 QString lengthAlone(calc::TenThousandths count, const calc::NumberFormat &format);
 
 // The line about the part and the jaws, and the one about the limit.

@@ -7,14 +7,15 @@
 
 #include <calc_errors.h>
 #include <decimal_text.h>
+#include <length_text.h>
 #include <nice_settings.h>
-#include <packing.h>
 #include <stored_lengths.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace kestrova::ui {
@@ -36,8 +38,6 @@ using settings::userNumberFormat;
 
 namespace {
 
-constexpr calc::NumberFormat kStoredFormat{u'.', u','};
-constexpr std::uint64_t kMostRows = 10'000;
 constexpr int kReadablePage = 25; // rows the default step aims at
 constexpr int kPrintResolution = 600;
 
@@ -45,7 +45,7 @@ constexpr int kPrintResolution = 600;
 const std::vector<calc::TenThousandths> kMillimetreStock{500, 1000, 2000, 3000, 5000, 10000};
 const std::vector<calc::TenThousandths> kInchStock{20, 50, 100, 200, 300, 500};
 
-QString unitKey(int unitIndex) { return unitIndex == 0 ? QStringLiteral("inch") : QStringLiteral("mm"); }
+calc::Unit unitOf(int unitIndex) { return unitIndex == 0 ? calc::Unit::Inch : calc::Unit::Millimetre; }
 
 // The smallest step of 1, 2 or 5 times a power of ten (at least 0.001)
 // that shows the whole range in about a page of rows.
@@ -111,7 +111,7 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
 
     NiceSettings1 = new settings::TNiceSettings(this);
     NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
-    NiceSettings1->setStoredProps({QStringLiteral("ShimStock")});
+    NiceSettings1->setStoredProps({QStringLiteral("ShimStock"), QStringLiteral("PdfFolder")});
     NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
     NiceSettings1->setStoreLocations(stores);
@@ -159,7 +159,7 @@ void TShimChart::FormCreate(QObject *)
     NiceSettings1->LoadSettings();
 
     const calc::NumberFormat format = userNumberFormat();
-    m_page.limit = calc::fallThroughLimit(m_page.diameter, m_page.width);
+    m_page.limit = calc::fallThroughLimit(m_page.part());
     ui->lInfo->setText(partLine(m_page, format) + QStringLiteral(".\n") + limitLine(m_page, format));
 
     const calc::TenThousandths to = std::max<calc::TenThousandths>(m_page.limit.offset, 0);
@@ -182,21 +182,21 @@ void TShimChart::showOffsets()
         problem = QStringLiteral("The step must be more than 0.");
     else if (*from > *to)
         problem = QStringLiteral("The first offset must not be above the last.");
-    else if (calc::rowCount({*from, *to, *step}) > kMostRows)
+    else if (calc::rowCount({*from, *to, *step}) > calc::kMostChartRows)
         problem = QStringLiteral("That range has more than 10,000 rows: make the step larger.");
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
     if (!problem.isEmpty())
         return; // the table keeps the last range that worked
 
-    m_page.byOffset = calc::offsetChart(m_page.diameter, m_page.width, {*from, *to, *step});
+    m_page.byOffset = calc::offsetChart(m_page.part(), {*from, *to, *step});
     fillTable(ui->tOffsets, offsetColumns(m_page.unitIndex), m_page.byOffset);
 }
 
 void TShimChart::showPackings()
 {
     std::sort(m_shims.begin(), m_shims.end());
-    m_page.byPacking = calc::packingChart(m_page.diameter, m_page.width, m_shims);
+    m_page.byPacking = calc::packingChart(m_page.part(), m_shims);
     fillTable(ui->tPackings, packingColumns(m_page.unitIndex), m_page.byPacking);
 }
 
@@ -204,44 +204,53 @@ QString TShimChart::ShimStock() const
 {
     QStringList texts;
     for (const calc::TenThousandths shim : m_shims)
-        texts << QString::fromStdU16String(calc::lengthText(shim, kStoredFormat));
-    return unitKey(m_page.unitIndex) + QLatin1Char(':') + texts.join(QLatin1Char(';'));
+        texts << QString::fromStdU16String(calc::plainLengthText(shim, calc::kPointFormat));
+    const std::u16string_view unit = calc::unitName(unitOf(m_page.unitIndex));
+    return QString::fromStdU16String(std::u16string(unit)) + QLatin1Char(':') + texts.join(QLatin1Char(';'));
 }
 
 void TShimChart::setShimStock(const QString &stored)
 {
+    // Read as it is written: a hand-edited or damaged entry (another
+    // separator, no number, no thickness) is left out and the rest kept.
     const qsizetype colon = stored.indexOf(QLatin1Char(':'));
-    const QString unit = stored.left(colon);
-    if (colon < 0 || (unit != unitKey(0) && unit != unitKey(1)))
+    const std::optional<calc::Unit> storedUnit =
+        colon < 0 ? std::nullopt : calc::unitNamed(stored.left(colon).toStdU16String());
+    if (!storedUnit)
         return; // not a stock of ours: keep the one we have
-    const int storedUnit = unit == unitKey(0) ? 0 : 1;
     std::vector<calc::TenThousandths> shims;
+    std::set<calc::TenThousandths> seen;
     for (const QString &text : stored.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        try {
-            calc::TenThousandths count = calc::countOfEntryText(text.toStdU16String(), kStoredFormat);
-            if (storedUnit != m_page.unitIndex) // converted as the calculator converts its entries
-                count =
-                    calc::countOfEntryText(calc::unitSwitchText(count, m_page.unitIndex, kStoredFormat), kStoredFormat);
-            if (count >= 0)
-                shims.push_back(count);
-        } catch (const calc::CalcError &) {
-            // a damaged entry is left out
-        }
+        if (shims.size() >= calc::kMostChartRows)
+            break;
+        const calc::PlainLength length = calc::readPlainLength(text.toStdU16String());
+        if (length.status != calc::PlainLength::Status::Read)
+            continue;
+        calc::TenThousandths count = length.count;
+        if (*storedUnit != unitOf(m_page.unitIndex)) // converted as the calculator converts its entries
+            count = calc::countOfEntryText(
+                calc::unitSwitchText(count, m_page.unitIndex, calc::kPointFormat), calc::kPointFormat);
+        if (count > 0 && seen.insert(count).second)
+            shims.push_back(count);
     }
     m_shims = std::move(shims);
 }
 
-void TShimChart::saveShimStock() { NiceSettings1->SaveSettings(); }
+QString TShimChart::PdfFolder() const { return m_pdfFolder; }
+
+void TShimChart::setPdfFolder(const QString &folder) { m_pdfFolder = folder; }
+
+void TShimChart::saveSettings() { NiceSettings1->SaveSettings(); }
 
 void TShimChart::bAddShimClick(QObject *)
 {
     const auto shim = countIn(ui->eShim->text());
-    if (!shim || *shim <= 0 || m_shims.size() >= kMostRows)
+    if (!shim || *shim <= 0 || m_shims.size() >= calc::kMostChartRows)
         return;
     if (std::find(m_shims.begin(), m_shims.end(), *shim) == m_shims.end())
         m_shims.push_back(*shim);
     showPackings();
-    saveShimStock();
+    saveSettings();
 }
 
 void TShimChart::bRemoveShimClick(QObject *)
@@ -253,7 +262,7 @@ void TShimChart::bRemoveShimClick(QObject *)
     }
     m_shims = std::move(kept);
     showPackings();
-    saveShimStock();
+    saveSettings();
 }
 
 void TShimChart::bCopyClick(QObject *)
@@ -289,14 +298,26 @@ void TShimChart::printChart(QPagedPaintDevice &device) const
 
 void TShimChart::bSavePdfClick(QObject *)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
-        QDir(folder).filePath(QStringLiteral("Shim chart.pdf")), QStringLiteral("PDF documents (*.pdf)"));
-    if (path.isEmpty())
+    // The user's documents the first time (home where there is no such
+    // folder), then the folder last saved to while it is there.
+    QString folder = m_pdfFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"), folder, QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds ".pdf" itself, so it asks before replacing the file
+    // that is really written.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("Shim chart.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
+    const QString path = dialog.selectedFiles().constFirst();
     saveAsPdf(path, localPageSize());
+    m_pdfFolder = QFileInfo(path).absolutePath();
+    saveSettings();
 }
 
 void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const

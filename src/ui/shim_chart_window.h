@@ -29,6 +29,8 @@ class TShimChart : public QDialog {
     // The shim stock as stored: "mm:0.050;0.100" or "inch:0.002;0.005",
     // three decimals with '.', whatever the locale.
     Q_PROPERTY(QString ShimStock READ ShimStock WRITE setShimStock)
+    // The folder a chart was last saved to as a PDF; empty until then.
+    Q_PROPERTY(QString PdfFolder READ PdfFolder WRITE setPdfFolder)
 
 public:
     TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex,
@@ -37,6 +39,8 @@ public:
 
     QString ShimStock() const;
     void setShimStock(const QString &stored);
+    QString PdfFolder() const;
+    void setPdfFolder(const QString &folder);
 
     settings::TNiceSettings *NiceSettings1 = nullptr;
 
@@ -65,12 +69,13 @@ private:
     void attachHandlers();
     void showOffsets();
     void showPackings();
-    void saveShimStock();
+    void saveSettings();
     void printChart(QPagedPaintDevice &device) const;
 
     std::unique_ptr<Ui::ShimChart> ui;
     ChartPage m_page;
     std::vector<calc::TenThousandths> m_shims; // in the chart's unit
+    QString m_pdfFolder;
 };
 
 } // namespace kestrova::ui

@@ -5,8 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using kestrova::app::SkinManager;
 
@@ -19,6 +25,8 @@ private Q_SLOTS:
     void anExternalSkinFileTakesPrecedence();
     void aSkinThatFailsToLoadKeepsThePreviousOne();
     void noBuiltInSkinsMeansUnskinned();
+    void disabledControlsLookDisabled_data();
+    void disabledControlsLookDisabled();
 };
 
 void SkinManagerTest::builtInSkinIsUsed()
@@ -77,6 +85,76 @@ void SkinManagerTest::noBuiltInSkinsMeansUnskinned()
     skins.setBuiltInSkins({});
     QCOMPARE(skins.activate(QStringLiteral("Aluminium (internal)"), {}), QString());
     QCOMPARE(qApp->styleSheet(), QString());
+}
+
+void SkinManagerTest::disabledControlsLookDisabled_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("Aluminium") << QStringLiteral("Aluminium (internal)");
+    QTest::newRow("Aluminium 2.0") << QStringLiteral("Aluminium 2.0 (internal)");
+}
+
+namespace {
+
+// The darkest grey in a picture: the ink of its text.
+int darkestInk(const QImage &picture)
+{
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    }
+    return darkest;
+}
+
+// Text drawn clearly lighter than the same text enabled.
+bool looksGreyedOut(const QImage &disabled, const QImage &enabled)
+{
+    return darkestInk(disabled) >= darkestInk(enabled) + 40;
+}
+
+} // namespace
+
+// A control that cannot be used must not be drawn as one that can: its
+// text is greyed out.
+void SkinManagerTest::disabledControlsLookDisabled()
+{
+    QFETCH(QString, skin);
+    QTemporaryDir empty;
+    SkinManager skins;
+    skins.setSkinDirectory(empty.path());
+    QCOMPARE(skins.activate(skin, {}), skin);
+
+    QMenu menu;
+    QAction *enabled = menu.addAction(QStringLiteral("Copy result"));
+    QAction *disabled = menu.addAction(QStringLiteral("Copy result"));
+    disabled->setEnabled(false);
+    menu.popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QImage picture = menu.grab().toImage();
+    if (qEnvironmentVariableIsSet("KEEP_PICTURES"))
+        picture.save(qEnvironmentVariable("KEEP_PICTURES") + QString::fromLatin1(QTest::currentDataTag())
+            + QStringLiteral("-menu.png"));
+    QCOMPARE(menu.actionGeometry(enabled).size(), menu.actionGeometry(disabled).size());
+    QVERIFY2(looksGreyedOut(picture.copy(menu.actionGeometry(disabled)), picture.copy(menu.actionGeometry(enabled))),
+        "a disabled menu item looks like an enabled one");
+    menu.close();
+
+    for (const bool isButton : {true, false}) {
+        std::unique_ptr<QWidget> on, off;
+        if (isButton) {
+            on = std::make_unique<QPushButton>(QStringLiteral("Calculate"));
+            off = std::make_unique<QPushButton>(QStringLiteral("Calculate"));
+        } else {
+            on = std::make_unique<QLineEdit>(QStringLiteral("12.700"));
+            off = std::make_unique<QLineEdit>(QStringLiteral("12.700"));
+        }
+        off->setEnabled(false);
+        for (QWidget *widget : {on.get(), off.get()})
+            widget->resize(90, 24);
+        QVERIFY2(looksGreyedOut(off->grab().toImage(), on->grab().toImage()),
+            isButton ? "a disabled button looks like an enabled one" : "a disabled entry looks like an enabled one");
+    }
 }
 
 QTEST_MAIN(SkinManagerTest)

@@ -25,7 +25,7 @@ class OffsetForPacking : public ::testing::TestWithParam<InverseCase> { };
 TEST_P(OffsetForPacking, IsTheInverseOfThePackingCalculation)
 {
     const InverseCase &row = GetParam();
-    EXPECT_EQ(offsetFor(row.dia, row.packing, row.width), row.offset);
+    EXPECT_EQ(offsetFor({row.dia, row.width}, row.packing), row.offset);
 }
 
 const InverseCase kInverseCases[] = {
@@ -41,20 +41,62 @@ const InverseCase kInverseCases[] = {
     {"AtTheFallThroughLimit", 10000, 2500, 5825, 4330},
     {"JustPastTheFallThroughLimit", 10000, 2500, 5826, std::nullopt},
     {"NoPartAndAPacking", 0, 0, 1, std::nullopt},
+    // Where the part is a point, the limit's packing rounded to a count lies
+    // a little past what the exact inverse can reach: the answer is the limit.
+    {"NoPartAtTheLimitsPacking", 0, 300, 260, 173},
+    {"OneCountPartAtTheLimitsPacking", 1, 300, 260, 173},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, OffsetForPacking, ::testing::ValuesIn(kInverseCases),
     [](const ::testing::TestParamInfo<InverseCase> &row) { return std::string(row.param.name); });
 
-TEST(FallThroughLimit, IsTheLargestOffsetThatDoesNotWarnAndItsPacking)
-{
-    // (R + W) / sqrt(3) = 4330.127...: the calculation warns from 4331 on.
-    const FallThroughLimit limit = fallThroughLimit(10000, 2500);
-    EXPECT_EQ(limit.offset, 4330);
-    EXPECT_EQ(limit.packing, 5825);
-    EXPECT_TRUE(packingFor(radiusOf(10000), 4330, 2500).has_value());
-    EXPECT_FALSE(packingFor(radiusOf(10000), 4331, 2500).has_value());
+struct LimitCase {
+    const char *name;
+    TenThousandths dia, width;
+    FallThroughLimit limit;
+};
+void PrintTo(const LimitCase &row, std::ostream *os) { *os << row.name; }
 
-    EXPECT_EQ(fallThroughLimit(0, 0).offset, 0);
+class FallThroughLimits : public ::testing::TestWithParam<LimitCase> { };
+
+TEST_P(FallThroughLimits, AreTheLastThousandthsThatHoldThePart)
+{
+    const LimitCase &row = GetParam();
+    const FallThroughLimit limit = fallThroughLimit({row.dia, row.width});
+    EXPECT_EQ(limit.offset, row.limit.offset);
+    EXPECT_EQ(limit.packing, row.limit.packing);
+    EXPECT_EQ(limit.thickestPacking, row.limit.thickestPacking);
+}
+
+const LimitCase kLimitCases[] = {
+    // (R + W) / sqrt(3) = 4330.127 counts: the calculation warns from 4331
+    // on; 4330 needs 5825.191.
+    {"Inch", 10000, 2500, {4330, 5825, 5820}},
+    // 207846.097 counts: 20.785 to the nearest thousandth would fall through.
+    // 207840 needs 278269.399; the last count, 207846, needs 278275.399.
+    {"NearestThousandthWouldFallThrough", 500000, 110000, {207840, 278269, 278270}},
+    {"NoPartNoJaws", 0, 0, {0, 0, 0}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, FallThroughLimits, ::testing::ValuesIn(kLimitCases),
+    [](const ::testing::TestParamInfo<LimitCase> &row) { return std::string(row.param.name); });
+
+// What the limit says must hold when the user acts on it: the offset and
+// the thickest packing it reports compute, and one thousandth more of
+// either falls through.
+TEST(FallThroughLimits, HoldWhenTheUserEntersThem)
+{
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<TenThousandths> diameters(0, 20'000'000), widths(0, 2'000'000);
+    for (int i = 0; i < 100'000; ++i) {
+        const PartInJaws part{diameters(random), widths(random)};
+        const FallThroughLimit limit = fallThroughLimit(part);
+        SCOPED_TRACE(::testing::Message() << "D " << part.diameter << " W " << part.width);
+        ASSERT_EQ(limit.offset % 10, 0);
+        ASSERT_EQ(limit.thickestPacking % 10, 0);
+        ASSERT_EQ(packingFor(part, limit.offset), limit.packing);
+        ASSERT_FALSE(packingFor(part, limit.offset + 10).has_value());
+        ASSERT_TRUE(offsetFor(part, limit.thickestPacking).has_value());
+        ASSERT_FALSE(offsetFor(part, limit.thickestPacking + 10).has_value());
+    }
 }
 
 TEST(SwingDiameter, IsTheDiameterAndTwiceTheOffset)
@@ -77,14 +119,15 @@ TEST(OffsetForPacking, RoundTripsWithinOneCount)
     std::uniform_int_distribution<TenThousandths> diameters(0, 20'000'000), widths(0, 2'000'000);
     for (int i = 0; i < 200'000; ++i) {
         const TenThousandths dia = diameters(random), width = widths(random);
-        const TenThousandths radius = radiusOf(dia);
-        const FallThroughLimit limit = fallThroughLimit(dia, width);
-        const TenThousandths packing = std::uniform_int_distribution<TenThousandths>(0, limit.packing)(random);
+        const PartInJaws part{dia, width};
+        const TenThousandths lastOffset = largestHoldingOffset(part);
+        const TenThousandths packing =
+            std::uniform_int_distribution<TenThousandths>(0, *packingFor(part, lastOffset))(random);
 
-        const std::optional<TenThousandths> offset = offsetFor(dia, packing, width);
+        const std::optional<TenThousandths> offset = offsetFor(part, packing);
         ASSERT_TRUE(offset.has_value()) << dia << " " << width << " " << packing;
-        ASSERT_LE(*offset, limit.offset);
-        const std::optional<TenThousandths> again = packingFor(radius, *offset, width);
+        ASSERT_LE(*offset, lastOffset);
+        const std::optional<TenThousandths> again = packingFor(part, *offset);
         ASSERT_TRUE(again.has_value());
         ASSERT_LE(std::llabs(*again - packing), 1) << "D " << dia << " W " << width << " P " << packing;
     }
@@ -93,30 +136,33 @@ TEST(OffsetForPacking, RoundTripsWithinOneCount)
 TEST(ShimCharts, OffsetRowsStopGivingPackingsAtTheLimit)
 {
     // D 1.000", W 0.250": the limit is 0.4330".
-    const std::vector<ChartRow> rows = offsetChart(10000, 2500, {0, 5000, 1000});
+    const std::vector<ChartRow> rows = offsetChart({10000, 2500}, {0, 5000, 1000});
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].given, 0);
-    EXPECT_EQ(rows[0].found, 0);
-    EXPECT_EQ(rows[0].swing, 10000);
-    EXPECT_EQ(rows[1].found, 1500);
-    EXPECT_EQ(rows[1].swing, 12000);
+    ASSERT_TRUE(rows[0].found.has_value());
+    EXPECT_EQ(rows[0].found->length, 0);
+    EXPECT_EQ(rows[0].found->swing, 10000);
+    ASSERT_TRUE(rows[1].found.has_value());
+    EXPECT_EQ(rows[1].found->length, 1500);
+    EXPECT_EQ(rows[1].found->swing, 12000);
     EXPECT_EQ(rows[4].given, 4000);
     EXPECT_TRUE(rows[4].found.has_value());
     EXPECT_EQ(rows[5].given, 5000);
     EXPECT_FALSE(rows[5].found.has_value());
-    EXPECT_FALSE(rows[5].swing.has_value());
 }
 
 TEST(ShimCharts, PackingRowsFollowTheListGiven)
 {
     const std::vector<TenThousandths> stock{1500, 5826, 0};
-    const std::vector<ChartRow> rows = packingChart(10000, 2500, stock);
+    const std::vector<ChartRow> rows = packingChart({10000, 2500}, stock);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].given, 1500);
-    EXPECT_EQ(rows[0].found, 1000);
-    EXPECT_EQ(rows[0].swing, 12000);
+    ASSERT_TRUE(rows[0].found.has_value());
+    EXPECT_EQ(rows[0].found->length, 1000);
+    EXPECT_EQ(rows[0].found->swing, 12000);
     EXPECT_FALSE(rows[1].found.has_value());
-    EXPECT_EQ(rows[2].found, 0);
+    ASSERT_TRUE(rows[2].found.has_value());
+    EXPECT_EQ(rows[2].found->length, 0);
 }
 
 TEST(ShimCharts, RowCountCoversEveryRangeWithoutOverflow)
@@ -126,7 +172,7 @@ TEST(ShimCharts, RowCountCoversEveryRangeWithoutOverflow)
     EXPECT_EQ(rowCount({0, 9, 3}), 4u);
     EXPECT_EQ(rowCount({INT64_MIN, INT64_MAX, 1}), UINT64_MAX);
     EXPECT_EQ(rowCount({INT64_MIN, INT64_MAX, INT64_MAX}), 3u);
-    const std::vector<ChartRow> rows = offsetChart(0, 0, {INT64_MAX - 10, INT64_MAX, 4});
+    const std::vector<ChartRow> rows = offsetChart({0, 0}, {INT64_MAX - 10, INT64_MAX, 4});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2].given, INT64_MAX - 2);
     EXPECT_FALSE(rows[2].found.has_value());

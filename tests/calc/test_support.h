@@ -13,7 +13,6 @@ namespace kestrova::calc {
 using text::fromUtf8;
 using text::toUtf8;
 
-inline constexpr NumberFormat kPointFormat{u'.', u','};
 inline constexpr NumberFormat kCommaFormat{u',', u'.'};
 
 // Test texts are written with '.' as the separator; this swaps it into

@@ -21,6 +21,16 @@ expect 0 '7.433mm' '' -- packing --diameter 50 --offset 5 --jaw-width 5
 expect 3 '' "$(printf 'With these settings\nwork piece may fall through unpacked jaws.\nThe largest offset that holds the part: 0.433"')" \
     -- packing --diameter 1 --offset 0.5 --jaw-width 0.25 --unit inch
 expect 2 '' "kestrova-cli: --unit: 'cm' is not a unit (mm or inch)" -- packing --diameter 1 --offset 1 --jaw-width 1 --unit cm
-expect 1 '' 'Invalid floating point operation.' -- offset --diameter 99999999999999999999 --packing 1 --jaw-width 1
+expect 2 '' 'kestrova-cli: --diameter: longer than 99999999999.999, the longest length taken' \
+    -- offset --diameter 99999999999999999999 --packing 1 --jaw-width 1
+
+# Output that cannot be written is a failure, not an empty result.
+if [[ -e /dev/full ]]; then
+    "$program" chart --diameter 50 --jaw-width 10 --offsets 0:20:1 > /dev/full 2> "$work/err"
+    got=$?
+    [[ $got -eq 5 ]] || fail "a write to /dev/full ended with $got, not 5"
+    [[ "$(cat "$work/err")" == 'kestrova-cli: the output could not be written: No space left on device' ]] \
+        || fail "a write to /dev/full said '$(cat "$work/err")'"
+fi
 "$program" --version | grep -qx 'kestrova-cli [0-9.]*' || fail "--version"
 echo "kestrova-cli: ok"

@@ -60,13 +60,28 @@ const CommandLineCase kCases[] = {
         kFallsThrough + "The largest offset that holds the part: 0.433\"\n"},
     {"OffsetFallsThrough",
         {"offset", "--diameter", "1", "--packing", "0.5826", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
-        kFallsThrough + "The thickest packing that holds the part: 0.583\"\n"},
+        kFallsThrough + "The thickest packing that holds the part: 0.582\"\n"},
     {"PackingJustUnderTheLimitHolds",
         {"offset", "--diameter", "1", "--packing", "0.582", "--jaw-width", "0.25", "--unit", "inch"}, 0, "0.433\"\n",
         ""},
     {"PackingTakenAtThreeDecimalsPassesTheLimit",
         {"offset", "--diameter", "1", "--packing", "0.5825", "--jaw-width", "0.25", "--unit", "inch"}, 3, "",
         "With these settings..."},
+    // The limit a fall-through reports is the last thousandth that holds:
+    // 20.785 would be the nearest to 20.7846 and falls through.
+    {"LargestOffsetReportedHolds", {"packing", "--diameter", "50", "--offset", "21", "--jaw-width", "11"}, 3, "",
+        kFallsThrough + "The largest offset that holds the part: 20.784mm\n"},
+    {"LargestOffsetReportedComputes", {"packing", "--diameter", "50", "--offset", "20.784", "--jaw-width", "11"}, 0,
+        "27.827mm\n", ""},
+    {"OneThousandthPastTheLargestOffset", {"packing", "--diameter", "50", "--offset", "20.785", "--jaw-width", "11"}, 3,
+        "", "With these settings..."},
+    {"ThickestPackingReportedHolds", {"offset", "--diameter", "50", "--packing", "27.828", "--jaw-width", "11"}, 3, "",
+        kFallsThrough + "The thickest packing that holds the part: 27.827mm\n"},
+    {"ThickestPackingReportedComputes", {"offset", "--diameter", "50", "--packing", "27.827", "--jaw-width", "11"}, 0,
+        "20.784mm\n", ""},
+    // Where the part is a point, the limit's packing gives the limit.
+    {"NoPartAtTheLimitsPacking", {"offset", "--diameter", "0", "--packing", "0.026", "--jaw-width", "0.03"}, 0,
+        "0.017mm\n", ""},
     // Charts.
     {"ChartByOffsetCsv",
         {"chart", "--diameter", "1", "--jaw-width", "0.25", "--offsets", "0:0.5:0.2", "--unit", "inch", "--csv"}, 0,
@@ -83,6 +98,21 @@ const CommandLineCase kCases[] = {
         "offset (inch)  packing (inch)  swing (inch)\n"
         "        0.400           0.548         1.800\n"
         "        0.450    fall-through  fall-through\n",
+        ""},
+    // Every number a chart prints reads back as the length it stands for,
+    // however many digits it has.
+    {"ChartWritesEveryDigit", {"chart", "--diameter", "123458.122", "--jaw-width", "1", "--packings", "0", "--csv"}, 0,
+        "packing,offset,swing\n0.000,0.000,123458.122\n", ""},
+    {"ChartOfTheLongestLengths",
+        {"chart", "--diameter", "99999999999.999", "--jaw-width", "99999999999.999", "--offsets",
+            "0:99999999999.999:99999999999.999", "--csv"},
+        0, "offset,packing,swing\n0.000,0.000,99999999999.999\n99999999999.999,fall-through,fall-through\n", ""},
+    {"ChartAtTheLimitOfAPointPart", {"chart", "--diameter", "0", "--jaw-width", "0.03", "--packings", "0.026,0.027"}, 0,
+        "Part diameter 0.000mm, jaw width 0.030mm; the part falls through beyond an offset of 0.017mm (packing "
+        "0.026mm).\n"
+        "packing (mm)   offset (mm)    swing (mm)\n"
+        "       0.026         0.017         0.035\n"
+        "       0.027  fall-through  fall-through\n",
         ""},
     // Bad input: one line naming the option, code 2.
     {"NoArguments", {}, 2, "", "kestrova-cli: no command given; see kestrova-cli --help\n"},
@@ -129,9 +159,20 @@ const CommandLineCase kCases[] = {
         "kestrova-cli: chart needs --offsets or --packings\n"},
     {"FlagWithAValue", {"chart", "--diameter", "1", "--jaw-width", "1", "--packings", "1", "--csv=yes"}, 2, "",
         "kestrova-cli: --csv takes no value\n"},
-    // A floating-point error: the calculator's message, code 1.
-    {"LengthBeyondACount", {"packing", "--diameter", "99999999999999999999", "--offset", "1", "--jaw-width", "1"}, 1,
-        "", "Invalid floating point operation.\n"},
+    // Lengths the calculator cannot hold are refused, not misread.
+    {"LengthBeyondACount", {"packing", "--diameter", "99999999999999999999", "--offset", "1", "--jaw-width", "1"}, 2,
+        "", "kestrova-cli: --diameter: longer than 99999999999.999, the longest length taken\n"},
+    {"ThousandsOfDigits", {"offset", "--diameter", "1", "--packing", std::string(3000, '9'), "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --packing: longer than 99999999999.999, the longest length taken\n"},
+    {"AQuadrillion", {"packing", "--diameter", "1", "--offset", "1000000000000000", "--jaw-width", "1"}, 2, "",
+        "kestrova-cli: --offset: longer than 99999999999.999, the longest length taken\n"},
+    {"RoundedPastTheLongest", {"packing", "--diameter", "1", "--offset", "1", "--jaw-width", "99999999999.9995"}, 2, "",
+        "kestrova-cli: --jaw-width: longer than 99999999999.999, the longest length taken\n"},
+    {"LongestInAChartRange", {"chart", "--diameter", "1", "--jaw-width", "1", "--offsets", "0:100000000000:1"}, 2, "",
+        "kestrova-cli: --offsets: longer than 99999999999.999, the longest length taken\n"},
+    {"LeadingZerosAreNoLength",
+        {"packing", "--diameter", std::string(3000, '0') + "50", "--offset", "5", "--jaw-width", "5"}, 0, "7.433mm\n",
+        ""},
     {"Version", {"--version"}, 0, std::string("kestrova-cli ") + build::kVersion + "\n", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CommandLines, ::testing::ValuesIn(kCases),

@@ -14,13 +14,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +71,49 @@ QStringList cells(std::initializer_list<const char *> texts)
     return out;
 }
 
+// A settings file as a user might leave it after editing it by hand.
+void writeSettingsFile(const test::TemporaryStores &stores, const QString &shimStock)
+{
+    QFile file(stores.registryFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("; Kestrova settings: registry-style store, one section per key below HKEY_CURRENT_USER.\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Kestrova\\ShimChart]\n\"ShimStock\"=\"");
+    file.write(shimStock.toUtf8());
+    file.write("\"\n");
+}
+
+// Answers a file dialog and the questions it asks as a user would, from
+// the event loop of whatever modal window is open.
+class User : public QObject {
+public:
+    std::function<void(QFileDialog *)> inFileDialog;
+    QStringList questions; // answered Yes
+    QString fileDialogFolder;
+
+    User()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { act(); });
+        m_timer.start(10);
+    }
+
+private:
+    void act()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool())
+            return;
+        modal->setProperty("answered", true);
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            questions << box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            fileDialogFolder = dialog->directory().absolutePath();
+            inFileDialog(dialog);
+        }
+    }
+    QTimer m_timer;
+};
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -90,10 +138,13 @@ private Q_SLOTS:
     void rangeEntriesRedrawTheTable();
     void shimStockIsEditedAndKeptAcrossARestart();
     void shimStockFollowsTheCalculatorsUnit();
+    void shimStockIsReadStrictlyFromAHandEditedFile();
+    void chartWritesEveryDigit();
     void copyIsTabSeparated();
     void pdfHoldsTheChart_data();
     void pdfHoldsTheChart();
     void pdfIsNotLeftHalfWritten();
+    void pdfDialogAsksBeforeReplacingAndRemembersItsFolder();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -153,7 +204,7 @@ void ShimChartWindowTest::chartShowsTheLimitAndADefaultRange()
     Chart chart(stores);
     QCOMPARE(chart.find<QLabel>("lInfo")->text(),
         QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm.\nThe part falls through between the unpacked "
-                       "jaws beyond an offset of 20.207mm (packing 26.962mm)."));
+                       "jaws beyond an offset of 20.207mm (packing 26.961mm)."));
     // From 0 to the limit, in a step that fits a page.
     QCOMPARE(chart.entry("eFrom")->text(), QStringLiteral("0.000"));
     QCOMPARE(chart.entry("eTo")->text(), QStringLiteral("20.207"));
@@ -252,6 +303,37 @@ void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
     QCOMPARE(inInch.window->ShimStock(), QStringLiteral("inch:0.010;0.100;0.200"));
 }
 
+void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
+{
+    test::TemporaryStores stores;
+    // Another separator, no number, blanks, signs, exponents, no thickness
+    // and a second 2.500 are left out; every shim that reads is kept.
+    writeSettingsFile(stores, QStringLiteral("mm:abc;0,5;1,000;2.5;0.050; 3;-1;1e2;0;0.0001;2.500;;12.7"));
+    Chart chart(stores);
+    QCOMPARE(chart.window->ShimStock(), QStringLiteral("mm:0.050;2.500;12.700"));
+    QCOMPARE(chart.table("tPackings")->rowCount(), 3);
+
+    // A stock longer than a chart's rows keeps as many as a chart shows.
+    QStringList many;
+    for (int i = 1; i <= 10'050; ++i)
+        many << QString::number(i);
+    writeSettingsFile(stores, QStringLiteral("mm:") + many.join(QLatin1Char(';')));
+    Chart full(stores);
+    QCOMPARE(full.table("tPackings")->rowCount(), 10'000);
+    QCOMPARE(full.row("tPackings", 9'999).first(), QStringLiteral("10000.000"));
+}
+
+void ShimChartWindowTest::chartWritesEveryDigit()
+{
+    // A part of 123458.1224 mm is entered as 123458.122; the result label's
+    // eight digits would show 123458.120.
+    test::TemporaryStores stores;
+    Chart chart(stores, 1, 1234581220, 10000);
+    QVERIFY(chart.find<QLabel>("lInfo")->text().startsWith(
+        QStringLiteral("Part diameter 123458.122mm, jaw width 1.000mm.")));
+    QCOMPARE(chart.row("tOffsets", 0), cells({"0.000", "0.000", "123458.122"}));
+}
+
 void ShimChartWindowTest::copyIsTabSeparated()
 {
     test::TemporaryStores stores;
@@ -265,7 +347,7 @@ void ShimChartWindowTest::copyIsTabSeparated()
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QStringLiteral(
             "Part diameter 50.000mm, jaw width 10.000mm\n"
-            "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.962mm).\n"
+            "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.961mm).\n"
             "\n"
             "Offset (mm)\tPacking (mm)\tSwing (mm)\n"
             "20.000\t26.753\t90.000\n"
@@ -305,7 +387,7 @@ void ShimChartWindowTest::pdfHoldsTheChart()
                              .simplified();
     for (const QString &expected :
         {QStringLiteral("Shim chart"), QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm, in mm."),
-            QStringLiteral("beyond an offset of 20.207mm (packing 26.962mm)"),
+            QStringLiteral("beyond an offset of 20.207mm (packing 26.961mm)"),
             QStringLiteral("Packing for each offset"), QStringLiteral("Offset (mm)"),
             QStringLiteral("Offset for each packing"), QStringLiteral("14.731"), QStringLiteral("falls through"),
             QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
@@ -319,6 +401,45 @@ void ShimChartWindowTest::pdfIsNotLeftHalfWritten()
     const QString pdf = stores.path() + QStringLiteral("/no such folder/chart.pdf");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, chart.window->saveAsPdf(pdf, QPageSize(QPageSize::A4)));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void ShimChartWindowTest::pdfDialogAsksBeforeReplacingAndRemembersItsFolder()
+{
+    test::TemporaryStores stores;
+    const QString folder = stores.path() + QStringLiteral("/charts");
+    QVERIFY(QDir().mkpath(folder));
+    QFile existing(folder + QStringLiteral("/x.pdf"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept until the user agrees");
+    existing.close();
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString firstFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    {
+        Chart chart(stores);
+        User user;
+        user.inFileDialog = [&](QFileDialog *dialog) {
+            dialog->setDirectory(folder);
+            dialog->selectFile(QStringLiteral("x")); // typed without the suffix
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        };
+        chart.click("bSavePdf");
+        QCOMPARE(QFileInfo(user.fileDialogFolder), QFileInfo(firstFolder));
+        QCOMPARE(user.questions.size(), 1);
+        QVERIFY2(
+            user.questions.constFirst().contains(QStringLiteral("x.pdf")), qPrintable(user.questions.constFirst()));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/x")));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QVERIFY(existing.readAll().startsWith("%PDF"));
+        existing.close();
+    }
+    Chart again(stores); // a new program run opens the dialog where the last chart went
+    User user;
+    user.inFileDialog = [](QFileDialog *dialog) {
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    };
+    again.click("bSavePdf");
+    QCOMPARE(QFileInfo(user.fileDialogFolder), QFileInfo(folder));
 }
 
 QTEST_MAIN(ShimChartWindowTest)
