@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -183,7 +184,8 @@ void TShimChart::showOffsets()
     else if (*from > *to)
         problem = QStringLiteral("The first offset must not be above the last.");
     else if (calc::rowCount({*from, *to, *step}) > calc::kMostChartRows)
-        problem = QStringLiteral("That range has more than 10,000 rows: make the step larger.");
+        problem = QStringLiteral("That range has more than %1 rows: make the step larger.")
+                      .arg(QLocale::c().toString(static_cast<qulonglong>(calc::kMostChartRows)));
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
     if (!problem.isEmpty())
