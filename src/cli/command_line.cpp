@@ -6,6 +6,7 @@
 #include "options.h"
 
 #include <calc_errors.h>
+#include <dial_correction.h>
 #include <packing.h>
 #include <shim_chart.h>
 #include <utf8.h>
@@ -19,18 +20,25 @@ const char kUsage[] = R"(Usage:
   kestrova-cli offset  --diameter D --packing P --jaw-width W [--unit mm|inch]
   kestrova-cli chart   --diameter D --jaw-width W --offsets FROM:TO:STEP [--unit mm|inch] [--csv]
   kestrova-cli chart   --diameter D --jaw-width W --packings P1,P2,... [--unit mm|inch] [--csv]
+  kestrova-cli correct --diameter D --jaw-width W --offset E --packing P --reading T [--unit mm|inch]
   kestrova-cli --help | --version
 
 packing  the packing thickness that sets a part off centre by the offset E
 offset   the offset that a packing of thickness P gives
 chart    packings for a range of offsets, or offsets for a list of packings,
          with the swing diameter the part then needs
+correct  the shim to use instead of the shim P, when the offset E was wanted
+         and a dial indicator on the part swings T in all (the part runs at
+         T/2): what the chuck adds, the offset found less the offset P gives,
+         is taken off the offset packed for; the offset found and the
+         chuck's error go to stderr
 
 Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
 99999999999.999, taken to three decimals as the calculator's entries take
 them; --unit only chooses the mark (mm by default). Exit codes: 0 a result,
 1 a floating-point error, 2 bad input, 3 the part would fall through
-between the unpacked jaws, 5 the output could not be written.
+between the unpacked jaws, 4 (correct) the chuck's error alone exceeds the
+offset wanted, 5 the output could not be written.
 )";
 
 std::string utf8(const std::u16string &text) { return text::toUtf8(text); }
@@ -71,6 +79,33 @@ Outcome offset(const Request &request)
         [](const calc::FallThroughLimit &limit) { return limit.thickestPacking; });
 }
 
+Outcome correct(const Request &request)
+{
+    using Found = calc::DialCorrection::Outcome;
+    const calc::DialCorrection found =
+        calc::correctFromDial(request.part, {request.offset, request.packing, request.reading});
+    const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
+    const std::string runsAt = "The part runs at an offset of " + length(found.measuredOffset);
+    const std::string report = runsAt + "; the chuck's error is " + length(found.chuckError);
+    switch (found.outcome) {
+    case Found::UseShim: return {kResult, resultWithMark(found.shim, request.unit) + "\n", report + ".\n"};
+    case Found::KeepShim:
+        return {kResult, resultWithMark(found.shim, request.unit) + "\n",
+            report + ": the reading gives the offset wanted, keep the shim.\n"};
+    case Found::NoShimGivesIt:
+        return {kNoShimGivesIt, {},
+            runsAt + ": the chuck's error, " + length(found.chuckError) + ", exceeds the offset wanted, "
+                + length(request.offset) + ", and pushes the part the other way; no shim under this jaw gives it.\n"};
+    case Found::FallsThrough:
+        return {kFallsThrough, {},
+            report + "; packing for " + length(found.correctedOffset) + ":\n"
+                + fallThroughMessage("The thickest packing that holds the part: "
+                    + length(calc::fallThroughLimit(request.part).thickestPacking))};
+    case Found::ShimUsedFallsThrough: break;
+    }
+    return {kBadInput, {}, "kestrova-cli: --packing: the part falls through with a shim that thick\n"};
+}
+
 Outcome chart(const Request &request)
 {
     const bool byOffset = request.offsets.has_value();
@@ -98,6 +133,7 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
         case Command::Packing: return packing(request);
         case Command::Offset: return offset(request);
         case Command::Chart: return chart(request);
+        case Command::Correct: return correct(request);
         }
     } catch (const calc::CalcError &error) {
         // The calculator's own message, as its error box shows it.

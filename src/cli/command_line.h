@@ -9,7 +9,8 @@ namespace kestrova::cli {
 inline constexpr int kResult = 0;
 inline constexpr int kFloatingPointError = 1;
 inline constexpr int kBadInput = 2;
-inline constexpr int kFallsThrough = 3; // the part would fall through between the unpacked jaws
+inline constexpr int kFallsThrough = 3;  // the part would fall through between the unpacked jaws
+inline constexpr int kNoShimGivesIt = 4; // correct: the chuck's error alone exceeds the offset wanted
 inline constexpr int kOutputNotWritten = 5;
 
 // What one run of kestrova-cli prints and how it ends.

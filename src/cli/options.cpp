@@ -91,6 +91,8 @@ const std::map<std::string, CommandSpec> &commands()
         {"packing", {Command::Packing, {"--diameter", "--offset", "--jaw-width"}, {"--unit"}}},
         {"offset", {Command::Offset, {"--diameter", "--packing", "--jaw-width"}, {"--unit"}}},
         {"chart", {Command::Chart, {"--diameter", "--jaw-width"}, {"--offsets", "--packings", "--unit", "--csv"}}},
+        {"correct",
+            {Command::Correct, {"--diameter", "--jaw-width", "--offset", "--packing", "--reading"}, {"--unit"}}},
     };
     return table;
 }
@@ -155,10 +157,12 @@ Request parse(const std::vector<std::string> &arguments)
         request.unit = unitOf("--unit", unit->second);
     request.part.diameter = lengthOf("--diameter", given["--diameter"]);
     request.part.width = lengthOf("--jaw-width", given["--jaw-width"]);
-    if (spec.command == Command::Packing)
+    if (given.contains("--offset"))
         request.offset = lengthOf("--offset", given["--offset"]);
-    if (spec.command == Command::Offset)
+    if (given.contains("--packing"))
         request.packing = lengthOf("--packing", given["--packing"]);
+    if (given.contains("--reading"))
+        request.reading = lengthOf("--reading", given["--reading"]);
     if (spec.command == Command::Chart) {
         const bool offsets = given.contains("--offsets"), packings = given.contains("--packings");
         if (offsets == packings)

@@ -9,7 +9,7 @@
 
 namespace kestrova::cli {
 
-enum class Command { Help, Version, Packing, Offset, Chart };
+enum class Command { Help, Version, Packing, Offset, Chart, Correct };
 
 // A command line read and checked: every length a count, as the
 // calculator's entry would store it for the same text.
@@ -18,6 +18,7 @@ struct Request {
     calc::PartInJaws part;
     calc::TenThousandths offset = 0;
     calc::TenThousandths packing = 0;
+    calc::TenThousandths reading = 0; // correct: the dial's total swing
     calc::Unit unit = calc::Unit::Millimetre;
     std::optional<calc::OffsetRange> offsets;   // chart --offsets
     std::vector<calc::TenThousandths> packings; // chart --packings

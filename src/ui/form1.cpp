@@ -2,12 +2,14 @@
 
 #include "build_info.h"
 #include "click_handler.h"
+#include "dial_correction_window.h"
 #include "event_guard.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
 #include "ui_form1.h"
 #include "user_number_format.h"
 
+#include <length_text.h>
 #include <nice_settings.h>
 #include <packing.h>
 
@@ -130,8 +132,12 @@ void TForm1::buildPopupMenu()
     CopyResult1->setObjectName(QStringLiteral("CopyResult1"));
     ShimChart1 = PopupMenu1->addAction(QStringLiteral("Shim chart\u2026"));
     ShimChart1->setObjectName(QStringLiteral("ShimChart1"));
+    CorrectFromDial1 = PopupMenu1->addAction(QStringLiteral("Correct from a dial reading\u2026"));
+    CorrectFromDial1->setObjectName(QStringLiteral("CorrectFromDial1"));
     connect(CopyResult1, &QAction::triggered, this, [this] { runGuarded([this] { CopyResult1Click(CopyResult1); }); });
     connect(ShimChart1, &QAction::triggered, this, [this] { runGuarded([this] { ShimChart1Click(ShimChart1); }); });
+    connect(CorrectFromDial1, &QAction::triggered, this,
+        [this] { runGuarded([this] { CorrectFromDial1Click(CorrectFromDial1); }); });
 }
 
 void TForm1::FormContextPopup(QObject *, const QPoint &globalPos)
@@ -148,6 +154,24 @@ void TForm1::ShimChart1Click(QObject *)
 {
     TShimChart chart(m_values.DiaValue, m_values.WidthValue, ui->RadioGroup1->ItemIndex(), m_stores, this);
     chart.exec();
+}
+
+void TForm1::CorrectFromDial1Click(QObject *)
+{
+    TDialCorrection correction({m_values.DiaValue, m_values.WidthValue}, m_values.OffsetValue,
+        ui->RadioGroup1->ItemIndex(), shownPacking(), this);
+    correction.exec();
+}
+
+std::optional<calc::TenThousandths> TForm1::shownPacking() const
+{
+    // The label shows the last packing worked out, unless a warning, a unit
+    // switch or nothing at all stands there instead.
+    const std::optional<std::u16string> text =
+        calc::resultText(m_values.PackingValue, ui->RadioGroup1->ItemIndex(), userNumberFormat());
+    if (text && !ui->Label10->text().isEmpty() && toU16(ui->Label10->text()) == *text)
+        return m_values.PackingValue;
+    return std::nullopt;
 }
 
 void TForm1::Button2Click(QObject *) { close(); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -61,6 +62,7 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *CopyResult1 = nullptr;
     QAction *ShimChart1 = nullptr;
+    QAction *CorrectFromDial1 = nullptr;
 
     // Handlers, named after the control and the event.
     void FormCreate(QObject *Sender);
@@ -75,6 +77,7 @@ public:
     void FormContextPopup(QObject *Sender, const QPoint &globalPos);
     void CopyResult1Click(QObject *Sender);
     void ShimChart1Click(QObject *Sender);
+    void CorrectFromDial1Click(QObject *Sender);
 
 Q_SIGNALS:
     // The window was closed; as the main window this ends the program.
@@ -88,6 +91,8 @@ private:
     void attachHandlers();
     void configureSettings();
     void buildPopupMenu();
+    // The packing the result label shows, if it shows one.
+    std::optional<calc::TenThousandths> shownPacking() const;
 
     std::unique_ptr<Ui::Form1> ui;
     calc::StoredLengths &m_values;

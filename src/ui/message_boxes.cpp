@@ -4,12 +4,17 @@
 
 namespace kestrova::ui {
 
-void showFallThroughWarning()
+QString fallThroughWarningText()
 {
     // The text is kept with \r as its line break, as it was written for the
     // box; Qt breaks lines at \n.
     QString text = QStringLiteral("With these settings\rwork piece may fall through unpacked jaws.");
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void showFallThroughWarning()
+{
+    const QString text = fallThroughWarningText();
     // No parent: the box centres itself on the screen and blocks every window.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("WarningBox"));

@@ -1,8 +1,11 @@
 #pragma once
 
-class QWidget;
+#include <QString>
 
 namespace kestrova::ui {
+
+// The fall-through warning's words, two lines.
+QString fallThroughWarningText();
 
 // The fall-through warning: a modal box titled "Warning" with the warning
 // icon, centred on the screen, one OK button that is both default and

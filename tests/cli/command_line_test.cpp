@@ -99,6 +99,43 @@ const CommandLineCase kCases[] = {
         "        0.400           0.548         1.800\n"
         "        0.450    fall-through  fall-through\n",
         ""},
+    // A dial reading after the shim went in: the shim to use instead on
+    // stdout, what was found on stderr.
+    {"CorrectFromADialReading",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "4.15"}, 0,
+        "2.888mm\n", "The part runs at an offset of 2.075mm; the chuck's error is 0.075mm.\n"},
+    {"CorrectOnTheEdgesInch",
+        {"correct", "--diameter", "2", "--jaw-width", "0.1", "--offset", "0.1", "--packing", "0.149", "--reading",
+            "0.21", "--unit", "inch"},
+        0, "0.142\"\n", "The part runs at an offset of 0.105\"; the chuck's error is 0.005\".\n"},
+    {"CorrectKeepsTheShim",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "4.001"},
+        0, "3.000mm\n",
+        "The part runs at an offset of 2.001mm; the chuck's error is 0.001mm: the reading gives the offset wanted, "
+        "keep the shim.\n"},
+    {"CorrectWhenThePartRunsTrue",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "0"}, 0,
+        "6.000mm\n", "The part runs at an offset of 0.000mm; the chuck's error is -2.000mm.\n"},
+    {"CorrectNoShimGivesIt",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.075", "--reading",
+            "0.3"},
+        4, "",
+        "The part runs at an offset of 0.150mm: the chuck's error, 0.100mm, exceeds the offset wanted, 0.050mm, and "
+        "pushes the part the other way; no shim under this jaw gives it.\n"},
+    {"CorrectFallsThrough",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "20", "--packing", "26.753", "--reading",
+            "39"},
+        3, "",
+        "The part runs at an offset of 19.500mm; the chuck's error is -0.500mm; packing for 20.500mm:\n" + kFallsThrough
+            + "The thickest packing that holds the part: 26.961mm\n"},
+    {"CorrectWithAShimUsedThatFallsThrough",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "30", "--reading", "4"}, 2,
+        "", "kestrova-cli: --packing: the part falls through with a shim that thick\n"},
+    {"CorrectNeedsTheReading", {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3"},
+        2, "", "kestrova-cli: correct needs --reading\n"},
+    {"CorrectReadingIsALength",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "-0.1"}, 2,
+        "", "kestrova-cli: --reading: '-0.1' is not a plain decimal number..."},
     // Every number a chart prints reads back as the length it stands for,
     // however many digits it has.
     {"ChartWritesEveryDigit", {"chart", "--diameter", "123458.122", "--jaw-width", "1", "--packings", "0", "--csv"}, 0,

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "packing.h"
+#include "tenthousandths.h"
+
+namespace kestrova::calc {
+
+// The last step at the lathe: the shim is in, the chuck is turned by hand
+// with a dial indicator on the part, and the needle's total swing (the
+// total indicator reading, TIR) is read. The part runs off centre by half
+// that reading. What the chuck itself adds (its jaws and scroll, a shim
+// not quite its nominal thickness) is the measured offset less the offset
+// the shim used gives by the calculation; the shim to use instead is the
+// packing for the offset wanted less that error.
+//
+// The error is taken as constant, and along the shim's direction: the
+// dial is read where it swings most, in line with the packed jaw.
+
+struct DialReading {
+    TenThousandths wantedOffset = 0;
+    TenThousandths shimUsed = 0;
+    TenThousandths reading = 0; // total swing of the needle: twice the offset the part runs at
+};
+
+struct DialCorrection {
+    enum class Outcome {
+        UseShim,              // a shim of `shim` gives the offset wanted
+        KeepShim,             // the reading already gives it: `shim` is the shim used
+        NoShimGivesIt,        // the chuck's error alone exceeds the offset wanted
+        FallsThrough,         // the shim needed lets the part fall through
+        ShimUsedFallsThrough, // the shim used is too thick for the part to be held at all
+    };
+    Outcome outcome = Outcome::UseShim;
+    TenThousandths measuredOffset = 0;  // the reading halved, to a count
+    TenThousandths chuckError = 0;      // the measured offset less the offset the shim used gives
+    TenThousandths correctedOffset = 0; // the offset wanted less the chuck's error: what to pack for
+    TenThousandths shim = 0;            // UseShim and KeepShim
+};
+
+// A reading within this of twice the offset wanted (one thousandth of the
+// unit on the dial, so the part runs within half a thousandth of the
+// offset, finer than an entry shows) already gives the offset.
+inline constexpr TenThousandths kReadingThatGivesTheOffset = 10;
+
+// Worked out in the core's checked extended arithmetic, lengths in counts;
+// raises the core's floating-point errors where the arithmetic fails.
+DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial);
+
+} // namespace kestrova::calc

@@ -1,0 +1,83 @@
+#include "dial_correction.h"
+#include "packing.h"
+#include "shim_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kestrova::calc {
+namespace {
+
+using Outcome = DialCorrection::Outcome;
+
+// Expected values worked out independently: the continuous packing to 60
+// digits, its inverse by bisection, each rounded to a count, ties to even.
+struct CorrectionCase {
+    const char *name;
+    PartInJaws part;
+    DialReading dial;
+    Outcome outcome;
+    TenThousandths measured, error, corrected, shim;
+};
+void PrintTo(const CorrectionCase &row, std::ostream *os) { *os << row.name; }
+
+class DialCorrections : public ::testing::TestWithParam<CorrectionCase> { };
+
+TEST_P(DialCorrections, GiveTheShimToUseInstead)
+{
+    const CorrectionCase &row = GetParam();
+    const DialCorrection found = correctFromDial(row.part, row.dial);
+    EXPECT_EQ(found.outcome, row.outcome);
+    EXPECT_EQ(found.measuredOffset, row.measured);
+    if (row.outcome == Outcome::ShimUsedFallsThrough)
+        return;
+    EXPECT_EQ(found.chuckError, row.error);
+    EXPECT_EQ(found.correctedOffset, row.corrected);
+    if (row.outcome == Outcome::UseShim || row.outcome == Outcome::KeepShim) {
+        EXPECT_EQ(found.shim, row.shim);
+    }
+}
+
+const CorrectionCase kCorrectionCases[] = {
+    // 2 mm wanted on a 50 mm part in 10 mm jaws, a 3 mm shim, the dial swings 4.150 mm.
+    {"FlatFaces", {500000, 100000}, {20000, 30000, 41500}, Outcome::UseShim, 20750, 750, 19250, 28875},
+    // 5 mm wanted in 5 mm jaws: the 7.433 mm shim bears on the jaws' edges.
+    {"Edges", {500000, 50000}, {50000, 74330, 103000}, Outcome::UseShim, 51500, 1499, 48501, 72173},
+    {"EdgesInch", {20000, 1000}, {1000, 1490, 2100}, Outcome::UseShim, 1050, 52, 948, 1417},
+    // Half a count of reading: what is shown and what is packed for round to even.
+    {"HalfCountReading", {500000, 100000}, {20000, 30000, 41505}, Outcome::UseShim, 20752, 752, 19248, 28872},
+    {"NoError", {500000, 100000}, {20000, 30000, 40000}, Outcome::KeepShim, 20000, 0, 20000, 30000},
+    {"ReadingWithinAThousandth", {500000, 100000}, {20000, 30000, 40010}, Outcome::KeepShim, 20005, 5, 19995, 30000},
+    // The part runs true: the shim did nothing, so twice the offset is needed.
+    {"ReadingOfZero", {500000, 100000}, {20000, 30000, 0}, Outcome::UseShim, 0, -20000, 40000, 60000},
+    {"ErrorAloneGivesTheOffset", {500000, 100000}, {500, 750, 2000}, Outcome::UseShim, 1000, 500, 0, 0},
+    {"ErrorExceedsTheOffsetWanted", {500000, 100000}, {500, 750, 3000}, Outcome::NoShimGivesIt, 1500, 1000, -500, 0},
+    {"CorrectionFallsThrough", {500000, 100000}, {200000, 267530, 390000}, Outcome::FallsThrough, 195000, -4997, 204997,
+        0},
+    {"ShimUsedFallsThrough", {500000, 100000}, {20000, 300000, 40000}, Outcome::ShimUsedFallsThrough, 20000, 0, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, DialCorrections, ::testing::ValuesIn(kCorrectionCases),
+    [](const ::testing::TestParamInfo<CorrectionCase> &row) { return std::string(row.param.name); });
+
+// A chuck without error: the dial swings exactly twice the offset the
+// calculated shim gives, and that shim is the answer.
+TEST(DialCorrections, AReadingOfTwiceTheShimsOffsetKeepsTheShim)
+{
+    std::mt19937_64 random(20261219);
+    std::uniform_int_distribution<TenThousandths> diameters(0, 20'000'000), widths(0, 2'000'000);
+    for (int i = 0; i < 100'000; ++i) {
+        const PartInJaws part{diameters(random), widths(random)};
+        const TenThousandths wanted =
+            std::uniform_int_distribution<TenThousandths>(0, largestHoldingOffset(part))(random);
+        const TenThousandths shim = *packingFor(part, wanted);
+        const TenThousandths reading = 2 * *offsetFor(part, shim);
+        const DialCorrection found = correctFromDial(part, {wanted, shim, reading});
+        ASSERT_EQ(found.chuckError, 0) << "D " << part.diameter << " W " << part.width << " E " << wanted;
+        ASSERT_TRUE(found.outcome == Outcome::UseShim || found.outcome == Outcome::KeepShim);
+        ASSERT_EQ(found.shim, shim) << "D " << part.diameter << " W " << part.width << " E " << wanted;
+    }
+}
+
+} // namespace
+} // namespace kestrova::calc
