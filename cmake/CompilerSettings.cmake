@@ -34,3 +34,12 @@ target_compile_definitions(kestrova_qt_settings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER
     QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_link_libraries(kestrova_qt_settings INTERFACE kestrova_build_settings)
+
+# A Windows program without Qt carries its C++ runtime inside, so it runs
+# on its own (the command line, the tests of the core and the stores).
+# Whatever links Qt must share the runtime DLLs Qt's own DLLs use.
+function(kestrova_self_contained target)
+    if(WIN32)
+        target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+    endif()
+endfunction()

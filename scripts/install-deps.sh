@@ -13,7 +13,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev libx11-dev
     clang libclang-rt-14-dev clang-format-14
-    g++-mingw-w64-x86-64-posix wine64 googletest
+    g++-mingw-w64-x86-64-posix wine64 googletest nsis xclip xz-utils
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     desktop-file-utils appstream
     dpkg-dev file lintian

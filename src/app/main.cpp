@@ -13,6 +13,7 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "icon.h"
+#include "platform_setup.h"
 #include "session_end.h"
 #include "skin_manager.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     using namespace kestrova;
     calc::useExtendedFloatingPointMode();
 
+    app::preparePlatform();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));

@@ -1,0 +1,7 @@
+#include "platform_setup.h"
+
+namespace kestrova::app {
+
+void preparePlatform() { }
+
+} // namespace kestrova::app
