@@ -15,8 +15,10 @@ StoreLocations StoreLocations::standard()
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     StoreLocations where;
-    where.registryFile = std::filesystem::path(config.toStdString()) / "registry.reg";
-    where.programFolder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    // From UTF-16, so a folder with letters beyond ASCII stays the same
+    // folder on Windows too (a narrow string there is the ANSI code page).
+    where.registryFile = std::filesystem::path(config.toStdU16String()) / "registry.reg";
+    where.programFolder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
     return where;
 }
 

@@ -109,7 +109,10 @@ protected:
     void SetUp() override
     {
         std::random_device seed;
-        m_folder = fs::temp_directory_path() / ("kestrova-store-" + std::to_string(seed()) + std::to_string(seed()));
+        // Letters beyond ASCII in the folder's name: a user's folder may
+        // have them, and the stores must reach it by its UTF-16 name.
+        m_folder = fs::temp_directory_path()
+            / (fs::path(u"kestrova-st\u00f6re-") += std::to_string(seed()) + std::to_string(seed()));
         fs::create_directories(m_folder);
     }
     void TearDown() override

@@ -4,7 +4,7 @@ namespace kestrova::test {
 
 settings::StoreLocations TemporaryStores::locations() const
 {
-    return {registryFile().toStdString(), m_folder.filePath(QStringLiteral("program")).toStdString()};
+    return {registryFile().toStdU16String(), m_folder.filePath(QStringLiteral("program")).toStdU16String()};
 }
 
 } // namespace kestrova::test
