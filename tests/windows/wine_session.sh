@@ -44,11 +44,16 @@ start() {
 # What Copy result of the window's right-click menu (opened with the menu
 # key on a button) puts on the clipboard.
 copied_result() {
+    local placeholder="(nothing copied)" text=
+    echo -n "$placeholder" | xclip -selection clipboard > /dev/null 2>&1 # no text left from before
     xdotool key Menu
-    sleep 0.5
+    sleep 1 # the menu opens
     xdotool key Down Return
-    sleep 0.5
-    xclip -o -selection clipboard 2> /dev/null || true
+    for _ in $(seq 50); do
+        text=$(xclip -o -selection clipboard 2> /dev/null) && [[ "$text" != "$placeholder" ]] && break
+        sleep 0.2
+    done
+    echo "$text"
 }
 
 # A value under HKEY_CURRENT_USER\Software\Kestrova\Form1, as Wine keeps it.
