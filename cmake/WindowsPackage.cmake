@@ -81,3 +81,13 @@ add_custom_target(windows_packages ALL
     COMMENT "Windows packages: ${KESTROVA_PACKAGE_NAME}.zip and ${KESTROVA_INSTALLER_NAME}"
     VERBATIM)
 add_dependencies(windows_packages kestrova kestrova-cli)
+
+# The window tests run from the build folder under Wine: the same DLLs and
+# plugins beside them, with Qt Test and the offscreen platform.
+if(KESTROVA_QT_TESTS)
+    file(COPY ${KESTROVA_DEPLOYED_DLLS} ${KESTROVA_QT_BIN}/Qt6Test.dll DESTINATION ${PROJECT_BINARY_DIR})
+    foreach(plugin ${KESTROVA_DEPLOYED_PLUGINS} platforms/qoffscreen.dll)
+        get_filename_component(folder ${plugin} DIRECTORY)
+        file(COPY ${KESTROVA_QT_PLUGINS}/${plugin} DESTINATION ${PROJECT_BINARY_DIR}/${folder})
+    endforeach()
+endif()

@@ -29,7 +29,7 @@ std::unique_ptr<SettingsStore> openRegistryStore(
     [[maybe_unused]] const StoreLocations &where, const std::u16string &keyPath)
 {
 #ifdef _WIN32
-    return openNativeRegistryKey(keyPath);
+    return openNativeRegistryKey(where.registryRoot.empty() ? keyPath : where.registryRoot + u"\\" + keyPath);
 #else
     return openFileRegistryKey(where.registryFile, keyPath);
 #endif

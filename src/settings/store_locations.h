@@ -14,6 +14,9 @@ namespace kestrova::settings {
 struct StoreLocations {
     std::filesystem::path registryFile;
     std::filesystem::path programFolder;
+    // On Windows, the key below HKEY_CURRENT_USER the program's keys are
+    // opened under: empty for the user's own, a key of its own for a test.
+    std::u16string registryRoot;
 
     static StoreLocations standard();
 };

@@ -186,7 +186,7 @@ void NiceSettingsTest::emptyListCreatesNothing()
     s.form.settings->LoadSettings();
     s.form.settings->setStoreTarget(TNiceSettings::stIniFile);
     QTemporaryDir program;
-    s.form.settings->setStoreLocations({s.file.toStdString(), program.path().toStdString()});
+    s.form.settings->setStoreLocations({s.file.toStdString(), program.path().toStdString(), {}});
     s.form.settings->SaveSettings();
     QVERIFY(!QFile::exists(s.file));
     QVERIFY(!QFile::exists(program.filePath(QStringLiteral("Settings.ini"))));
@@ -314,7 +314,7 @@ void NiceSettingsTest::iniEraseFailureIsPassedOn()
     const QString blocker = program.filePath(QStringLiteral("file"));
     QFile(blocker).open(QIODevice::WriteOnly);
     s.form.settings->setStoreTarget(TNiceSettings::stIniFile);
-    s.form.settings->setStoreLocations({s.file.toStdString(), blocker.toStdString()});
+    s.form.settings->setStoreLocations({s.file.toStdString(), blocker.toStdString(), {}});
     s.form.settings->setStoredProps({QStringLiteral("Left")});
     try {
         s.form.settings->SaveSettings();
@@ -331,7 +331,7 @@ void NiceSettingsTest::iniStoreRoundTrip()
     TestSetup s;
     QTemporaryDir program;
     s.form.settings->setStoreTarget(TNiceSettings::stIniFile);
-    s.form.settings->setStoreLocations({s.file.toStdString(), program.path().toStdString()});
+    s.form.settings->setStoreLocations({s.file.toStdString(), program.path().toStdString(), {}});
     s.form.settings->setStoredProps({QStringLiteral("Left"), QStringLiteral("Probe.Text")});
     s.form.setLeft(77);
     s.form.probe->setText(QStringLiteral("25,400"));

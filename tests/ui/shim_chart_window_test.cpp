@@ -71,16 +71,17 @@ QStringList cells(std::initializer_list<const char *> texts)
     return out;
 }
 
-// A settings file as a user might leave it after editing it by hand.
-void writeSettingsFile(const test::TemporaryStores &stores, const QString &shimStock)
+// The shim stock as a user might leave it after editing the settings by
+// hand (the settings file, or the registry on Windows).
+void writeShimStock(const test::TemporaryStores &stores, const QString &shimStock)
 {
-    QFile file(stores.registryFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("; Kestrova settings: registry-style store, one section per key below HKEY_CURRENT_USER.\n\n"
-               "[HKEY_CURRENT_USER\\Software\\Kestrova\\ShimChart]\n\"ShimStock\"=\"");
-    file.write(shimStock.toUtf8());
-    file.write("\"\n");
+    const auto store = settings::openRegistryStore(stores.locations(), u"Software\\Kestrova\\ShimChart");
+    store->write(u"ShimStock", shimStock.toStdU16String());
+    store->close();
 }
+
+// The PDF checks read the file with poppler's tools, where they are installed.
+bool canReadPdf() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
 // Answers a file dialog and the questions it asks as a user would, from
 // the event loop of whatever modal window is open.
@@ -309,7 +310,7 @@ void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
     test::TemporaryStores stores;
     // Another separator, no number, blanks, signs, exponents, no thickness
     // and a second 2.500 are left out; every shim that reads is kept.
-    writeSettingsFile(stores, QStringLiteral("mm:abc;0,5;1,000;2.5;0.050; 3;-1;1e2;0;0.0001;2.500;;12.7"));
+    writeShimStock(stores, QStringLiteral("mm:abc;0,5;1,000;2.5;0.050; 3;-1;1e2;0;0.0001;2.500;;12.7"));
     Chart chart(stores);
     QCOMPARE(chart.window->ShimStock(), QStringLiteral("mm:0.050;2.500;12.700"));
     QCOMPARE(chart.table("tPackings")->rowCount(), 3);
@@ -318,7 +319,7 @@ void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
     QStringList many;
     for (int i = 1; i <= 10'050; ++i)
         many << QString::number(i);
-    writeSettingsFile(stores, QStringLiteral("mm:") + many.join(QLatin1Char(';')));
+    writeShimStock(stores, QStringLiteral("mm:") + many.join(QLatin1Char(';')));
     Chart full(stores);
     QCOMPARE(full.table("tPackings")->rowCount(), 10'000);
     QCOMPARE(full.row("tPackings", 9'999).first(), QStringLiteral("10000.000"));
@@ -377,6 +378,8 @@ void ShimChartWindowTest::pdfHoldsTheChart()
     chart.entry("eTo")->setText(QStringLiteral("21"));
     const QString pdf = stores.path() + QStringLiteral("/chart.pdf");
     chart.window->saveAsPdf(pdf, pageSize);
+    if (!canReadPdf())
+        QSKIP("no pdfinfo and pdftotext to read the PDF with");
     if (qEnvironmentVariableIsSet("KEEP_PDF"))
         QFile::copy(pdf,
             qEnvironmentVariable("KEEP_PDF") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
