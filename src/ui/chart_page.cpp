@@ -1,22 +1,16 @@
 #include "chart_page.h"
 
-#include <length_text.h>
-
 #include <QLocale>
 
 namespace kestrova::ui {
 
 namespace {
 
-calc::Unit unitOf(int unitIndex) { return unitIndex == 0 ? calc::Unit::Inch : calc::Unit::Millimetre; }
-
-QString unitName(int unitIndex) { return QString::fromStdU16String(std::u16string(calc::unitName(unitOf(unitIndex)))); }
-
 QStringList columns(int unitIndex, const QStringList &names)
 {
     QStringList titles;
     for (const QString &name : names)
-        titles << QStringLiteral("%1 (%2)").arg(name, unitName(unitIndex));
+        titles << QStringLiteral("%1 (%2)").arg(name, unitNameOf(unitIndex));
     return titles;
 }
 
@@ -48,16 +42,6 @@ void appendHtmlTable(QString &out, const QString &title, const QStringList &head
 }
 
 } // namespace
-
-QString lengthWithMark(calc::TenThousandths count, int unitIndex, const calc::NumberFormat &format)
-{
-    return QString::fromStdU16String(calc::plainLengthWithMark(count, unitOf(unitIndex), format));
-}
-
-QString lengthAlone(calc::TenThousandths count, const calc::NumberFormat &format)
-{
-    return QString::fromStdU16String(calc::plainLengthText(count, format));
-}
 
 QString partLine(const ChartPage &page, const calc::NumberFormat &format)
 {
@@ -103,7 +87,7 @@ QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, con
 {
     QString out = QStringLiteral("<html><body><h1>Shim chart</h1>");
     out += QStringLiteral("<p>%1, in %2. %3</p>")
-               .arg(partLine(page, format).toHtmlEscaped(), unitName(page.unitIndex),
+               .arg(partLine(page, format).toHtmlEscaped(), unitNameOf(page.unitIndex),
                    QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped());
     out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
     appendHtmlTable(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_lengths.h"
+
 #include <number_format.h>
 #include <shim_chart.h>
 
@@ -23,12 +25,6 @@ struct ChartPage {
 };
 
 inline const QString kFallsThroughText = QStringLiteral("falls through");
-
-// "50.000mm": a length with its unit mark, every digit written, so that a
-// number on the chart can be typed back in as the same length.
-QString lengthWithMark(calc::TenThousandths count, int unitIndex, const calc::NumberFormat &format);
-// "50.000": a length alone, written so too.
-QString lengthAlone(calc::TenThousandths count, const calc::NumberFormat &format);
 
 // The line about the part and the jaws, and the one about the limit.
 QString partLine(const ChartPage &page, const calc::NumberFormat &format);

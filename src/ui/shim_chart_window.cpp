@@ -5,8 +5,6 @@
 #include "ui_shimchart.h"
 #include "user_number_format.h"
 
-#include <calc_errors.h>
-#include <decimal_text.h>
 #include <length_text.h>
 #include <nice_settings.h>
 #include <stored_lengths.h>
@@ -46,8 +44,6 @@ constexpr int kPrintResolution = 600;
 const std::vector<calc::TenThousandths> kMillimetreStock{500, 1000, 2000, 3000, 5000, 10000};
 const std::vector<calc::TenThousandths> kInchStock{20, 50, 100, 200, 300, 500};
 
-calc::Unit unitOf(int unitIndex) { return unitIndex == 0 ? calc::Unit::Inch : calc::Unit::Millimetre; }
-
 // The smallest step of 1, 2 or 5 times a power of ten (at least 0.001)
 // that shows the whole range in about a page of rows.
 calc::TenThousandths readableStep(calc::TenThousandths span)
@@ -60,15 +56,7 @@ calc::TenThousandths readableStep(calc::TenThousandths span)
     }
 }
 
-// An entry's text as a count, or nothing while it is no number.
-std::optional<calc::TenThousandths> countIn(const QString &text)
-{
-    try {
-        return calc::countOfLength(calc::ParseDecimalText(text.toStdU16String(), userNumberFormat()));
-    } catch (const calc::CalcError &) {
-        return std::nullopt;
-    }
-}
+std::optional<calc::TenThousandths> countIn(const QString &text) { return lengthInEntry(text, userNumberFormat()); }
 
 QString entryText(calc::TenThousandths count) { return lengthAlone(count, userNumberFormat()); }
 
@@ -207,8 +195,7 @@ QString TShimChart::ShimStock() const
     QStringList texts;
     for (const calc::TenThousandths shim : m_shims)
         texts << QString::fromStdU16String(calc::plainLengthText(shim, calc::kPointFormat));
-    const std::u16string_view unit = calc::unitName(unitOf(m_page.unitIndex));
-    return QString::fromStdU16String(std::u16string(unit)) + QLatin1Char(':') + texts.join(QLatin1Char(';'));
+    return unitNameOf(m_page.unitIndex) + QLatin1Char(':') + texts.join(QLatin1Char(';'));
 }
 
 void TShimChart::setShimStock(const QString &stored)
