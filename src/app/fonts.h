@@ -2,9 +2,11 @@
 
 namespace kestrova::app {
 
-// The windows are laid out for Tahoma. Where the system has no font of that
-// name, the free Tahoma-metric font of Debian's fonts-wine package is
-// loaded for this program, so labels fit the boxes they were designed for.
+// The windows are laid out for Tahoma. Where the system has none to draw
+// with, Wine's free font of that name (Debian's fonts-wine on Linux, Wine's
+// own under Wine) is loaded for this program, drawn with light hinting as
+// Linux desktops draw it: with full hinting its letters round wider and the
+// longest labels no longer fit the boxes they were designed for.
 void provideWindowFont();
 
 } // namespace kestrova::app

@@ -1,6 +1,7 @@
 #include "platform_setup.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QtGlobal>
 
 #include <windows.h>
@@ -20,6 +21,19 @@ void preparePlatform()
 {
     if (runsUnderWine() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+}
+
+FontStandIn fontStandIn()
+{
+    if (!runsUnderWine())
+        return {};
+    // Wine gives its programs its data folder as an NT path: \??\Z:\usr\share\wine.
+    QString data = qEnvironmentVariable("WINEDATADIR");
+    if (data.isEmpty())
+        return {};
+    if (data.startsWith(QLatin1String("\\??\\")))
+        data.remove(0, 4);
+    return {QDir(QDir::fromNativeSeparators(data)).filePath(QStringLiteral("fonts")), true};
 }
 
 } // namespace kestrova::app

@@ -5,6 +5,7 @@
 #include <meta_call_bridge.h>
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void TRadioGroup::rebuildButtons()
     for (int i = 0; i < m_items.size(); ++i) {
         auto *option = new QRadioButton(m_items[i], this);
         option->setAccessibleName(m_items[i]);
+        option->setFont(font());
         m_buttons->addButton(option, i);
         option->show();
     }
@@ -70,6 +72,17 @@ void TRadioGroup::layoutButtons()
         const int row = i % std::max(1, rows);
         button(i)->setGeometry(
             kInsetLeft + column * columnWidth, kInsetTop + row * rowHeight, columnWidth, kOptionHeight);
+    }
+}
+
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    // Under a style sheet a child keeps the application's font, not its
+    // parent's: the options are given the group's font themselves.
+    if (event->type() == QEvent::FontChange) {
+        for (QAbstractButton *option : m_buttons->buttons())
+            option->setFont(font());
     }
 }
 

@@ -36,6 +36,7 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
