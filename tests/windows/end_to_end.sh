@@ -2,7 +2,8 @@
 # kestrova.exe from the portable zip, unpacked in a fresh Wine prefix and
 # run with the windows platform on an X server of its own: the window maps,
 # typed values and Calculate give the packing, closing writes the values to
-# the registry key, and a restart restores them.
+# the registry key, a restart restores them, and the end of the session
+# saves what was typed.
 #   end_to_end.sh ZIP [SCREENSHOT.png]
 zip=$(realpath "$1")
 screenshot=${2:-}
@@ -36,4 +37,16 @@ result=$(copied_result)
 [[ "$result" == "3.000mm" ]] || fail "after a restart the result is '$result', not 3.000mm"
 xdotool key Tab space
 wait "$app" || fail "the program ended with code $?"
+wineserver -w
+
+# Windows ends the session (WM_QUERYENDSESSION, WM_ENDSESSION, as Wine's
+# wineboot sends them) with a new diameter typed and the window open: the
+# program keeps it and ends.
+start "$program"
+xdotool key ctrl+a; xdotool type --delay 50 "51"; xdotool key Tab
+sleep 0.5
+wine64 wineboot --end-session > "$work/end-session.log" 2>&1 || fail "wineboot could not end the session"
+wait "$app" || fail "at the end of the session the program ended with code $?"
+wineserver -w
+[[ "$(stored eDia.text)" == "51.000" ]] || fail "at the end of the session the diameter stored is '$(stored eDia.text)'"
 echo "kestrova.exe under Wine: ok"
