@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -261,6 +262,10 @@ void TShimChart::bCopyClick(QObject *)
 
 void TShimChart::bPrintClick(QObject *)
 {
+    // Without a printer Qt prints to PDF, which Windows' print dialog will
+    // not show at all: the button would do nothing.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        throw std::runtime_error("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.");
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(localPageSize());
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void pdfHoldsTheChart();
     void pdfIsNotLeftHalfWritten();
     void pdfDialogAsksBeforeReplacingAndRemembersItsFolder();
+    void printWithoutAPrinterSaysSo();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -444,6 +446,19 @@ void ShimChartWindowTest::pdfDialogAsksBeforeReplacingAndRemembersItsFolder()
     };
     again.click("bSavePdf");
     QCOMPARE(QFileInfo(user.fileDialogFolder), QFileInfo(folder));
+}
+
+void ShimChartWindowTest::printWithoutAPrinterSaysSo()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here: Print would open the print dialog");
+    test::ModalBoxes boxes;
+    test::TemporaryStores stores;
+    Chart chart(stores);
+    chart.click("bPrint");
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY2(boxes.seen.constFirst().text.contains(QStringLiteral("No printer is installed")),
+        qPrintable(boxes.seen.constFirst().text));
 }
 
 QTEST_MAIN(ShimChartWindowTest)
