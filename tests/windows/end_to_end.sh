@@ -9,8 +9,11 @@ zip=$(realpath "$1")
 screenshot=${2:-}
 source "$(dirname "$0")/wine_session.sh"
 
-(cd "$work" && cmake -E tar xf "$zip")
-program=$(echo "$work"/kestrova-*-win64/kestrova.exe)
+# Unzipped into a folder whose name is not ASCII, as a user's own folder may be.
+folder="$work/Werkstatt Jürgen"
+mkdir -p "$folder"
+(cd "$folder" && cmake -E tar xf "$zip")
+program=$(echo "$folder"/kestrova-*-win64/kestrova.exe)
 [[ -f "$program" ]] || fail "no kestrova.exe in $zip"
 
 # 2 mm off centre on a 50 mm part in 10 mm jaws: a 3 mm packing.
