@@ -18,7 +18,7 @@ void preparePlatform();
 // Windows, which has both.
 struct FontStandIn {
     QString folder;             // of tahoma.ttf and tahomabd.ttf
-    bool forDialogFont = false; // the application's font becomes Tahoma too
+    bool forDialogFont = false; // "MS Shell Dlg" is drawn in it too
 };
 FontStandIn fontStandIn();
 
