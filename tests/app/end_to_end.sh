@@ -5,6 +5,7 @@
 # SIGHUP, SIGINT) saves them too, whatever box is open. Under the sanitizer build the exit code also
 # carries LeakSanitizer's verdict over a start, a calculation, About and exit.
 set -euo pipefail
+source "$(dirname "$0")/../support/wait_for_window.sh"
 program=$1
 
 work=$(mktemp -d)
@@ -35,7 +36,7 @@ fail() {
 start() {
     "$program" > "$work/app.log" 2>&1 &
     app=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrova$' | head -n 1) || fail "no window titled Kestrova"
+    window=$(wait_for_window '^Kestrova$' 20) || fail "no window titled Kestrova"
     xdotool windowfocus --sync "$window"
     sleep 0.3
 }
@@ -57,7 +58,7 @@ start
 xdotool type --delay 50 "50"; xdotool key Tab; xdotool type --delay 50 "5"; xdotool key Tab; xdotool type --delay 50 "5"
 click 59 248   # Calculate
 click 249 248  # About: modal, Close has the focus
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About$' | head -n 1) || fail "no About window"
+about=$(wait_for_window '^About$' 10) || fail "no About window"
 xdotool windowfocus --sync "$about"; xdotool key Return; sleep 0.3
 inch_option
 exit_button
@@ -87,7 +88,7 @@ echo "after SIGTERM: $(tr '\n' ' ' < "$store")"
 start
 click 75 27    # mm: the diameter becomes 228.600
 click 249 248  # About
-timeout 10 xdotool search --sync --onlyvisible --name '^About$' > /dev/null || fail "no About window"
+wait_for_window '^About$' 10 > /dev/null || fail "no About window"
 kill -HUP "$app"
 finish
 [[ "$(value RadioGroup1.ItemIndex)" == 1 ]] || fail "SIGHUP with About open did not save the unit"
@@ -99,7 +100,7 @@ sed -i 's/^"eOffset.text"=".*"$/"eOffset.text"="100.000"/' "$store"
 cp "$store" "$work/warning.reg"
 "$program" > "$work/app.log" 2>&1 &
 app=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Warning$' > /dev/null || fail "no warning box at start"
+wait_for_window '^Warning$' 20 > /dev/null || fail "no warning box at start"
 kill -INT "$app"
 finish
 for name in RadioGroup1.ItemIndex eDia.text eOffset.text eWidth.text; do

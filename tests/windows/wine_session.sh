@@ -2,6 +2,7 @@
 # own in a temporary folder, both gone when the test ends, and the steps a
 # user takes in the calculator window, by keyboard alone.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_for_window.sh"
 PATH=/usr/lib/wine:$PATH
 command -v wine64 > /dev/null || { echo "FAIL: wine64 is not installed" >&2; exit 1; }
 
@@ -33,8 +34,7 @@ fail() {
 start() {
     wine64 "$1" > "$work/app.log" 2>&1 &
     app=$! # waited for by the caller
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Kestrova$' | head -n 1) \
-        || fail "no window titled Kestrova"
+    window=$(wait_for_window '^Kestrova$' 120) || fail "no window titled Kestrova"
     sleep 1
     # No window manager gives it the keyboard: the test does.
     xdotool windowfocus --sync "$window"
