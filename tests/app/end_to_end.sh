@@ -17,7 +17,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
@@ -30,6 +30,7 @@ fail() {
     echo "FAIL: $*" >&2
     [[ -f "$store" ]] && cat "$store" >&2
     cat "$work/app.log" >&2
+    [[ -s "$work/xvfb.log" ]] && { echo "Xvfb said:"; cat "$work/xvfb.log"; } >&2
     exit 1
 }
 
