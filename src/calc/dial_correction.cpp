@@ -20,7 +20,8 @@ DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
     }
     const Extended error = ext::sub(measured, static_cast<Extended>(*offsetOfShimUsed));
     result.chuckError = ext::roundToCount(error);
-    result.correctedOffset = ext::roundToCount(ext::sub(static_cast<Extended>(dial.wantedOffset), error));
+    const Extended corrected = ext::sub(static_cast<Extended>(dial.wantedOffset), error);
+    result.correctedOffset = ext::roundToCount(corrected);
 
     const Extended readingWanted = ext::mul(2, static_cast<Extended>(dial.wantedOffset));
     if (ext::sub(static_cast<Extended>(dial.reading), readingWanted) <= kReadingThatGivesTheOffset
@@ -29,8 +30,10 @@ DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
         result.shim = dial.shimUsed;
         return result;
     }
-    if (result.correctedOffset < 0) {
-        result.outcome = Outcome::NoShimGivesIt;
+    // Past the offset wanted by less than the dial can tell, the chuck's
+    // error alone gives it: no shim, rather than no answer.
+    if (corrected <= 0) {
+        result.outcome = corrected >= -kOffsetThatGivesTheOffset ? Outcome::NoShimNeeded : Outcome::NoShimGivesIt;
         return result;
     }
     const std::optional<TenThousandths> shim = packingFor(part, result.correctedOffset);

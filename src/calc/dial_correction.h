@@ -26,6 +26,7 @@ struct DialCorrection {
     enum class Outcome {
         UseShim,              // a shim of `shim` gives the offset wanted
         KeepShim,             // the reading already gives it: `shim` is the shim used
+        NoShimNeeded,         // the chuck's error alone gives it, within the reading's tolerance: `shim` is 0
         NoShimGivesIt,        // the chuck's error alone exceeds the offset wanted
         FallsThrough,         // the shim needed lets the part fall through
         ShimUsedFallsThrough, // the shim used is too thick for the part to be held at all
@@ -34,13 +35,22 @@ struct DialCorrection {
     TenThousandths measuredOffset = 0;  // the reading halved, to a count
     TenThousandths chuckError = 0;      // the measured offset less the offset the shim used gives
     TenThousandths correctedOffset = 0; // the offset wanted less the chuck's error: what to pack for
-    TenThousandths shim = 0;            // UseShim and KeepShim
+    TenThousandths shim = 0;            // UseShim, KeepShim and NoShimNeeded
+
+    // The outcomes that answer with a shim.
+    bool givesShim() const
+    {
+        return outcome == Outcome::UseShim || outcome == Outcome::KeepShim || outcome == Outcome::NoShimNeeded;
+    }
 };
 
 // A reading within this of twice the offset wanted (one thousandth of the
 // unit on the dial, so the part runs within half a thousandth of the
 // offset, finer than an entry shows) already gives the offset.
 inline constexpr TenThousandths kReadingThatGivesTheOffset = 10;
+// The same tolerance on the offset itself: where the chuck's error alone
+// puts the part within this of the offset wanted, no shim is needed.
+inline constexpr TenThousandths kOffsetThatGivesTheOffset = kReadingThatGivesTheOffset / 2;
 
 // Worked out in the core's checked extended arithmetic, lengths in counts;
 // raises the core's floating-point errors where the arithmetic fails.

@@ -37,8 +37,8 @@ Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
 99999999999.999, taken to three decimals as the calculator's entries take
 them; --unit only chooses the mark (mm by default). Exit codes: 0 a result,
 1 a floating-point error, 2 bad input, 3 the part would fall through
-between the unpacked jaws, 4 (correct) the chuck's error alone exceeds the
-offset wanted, 5 the output could not be written.
+between the unpacked jaws, 4 (correct) without a shim the part already runs
+further off centre than wanted, 5 the output could not be written.
 )";
 
 std::string utf8(const std::u16string &text) { return text::toUtf8(text); }
@@ -62,7 +62,7 @@ Outcome lengthOrFallThrough(const std::optional<calc::TenThousandths> &found, co
         return {kFallsThrough, {},
             fallThroughMessage(limitName + " that holds the part: " + numberWithMark(limit, request.unit))};
     }
-    return {kResult, resultWithMark(*found, request.unit) + "\n", {}};
+    return {kResult, numberWithMark(*found, request.unit) + "\n", {}};
 }
 
 Outcome packing(const Request &request)
@@ -88,14 +88,18 @@ Outcome correct(const Request &request)
     const std::string runsAt = "The part runs at an offset of " + length(found.measuredOffset);
     const std::string report = runsAt + "; the chuck's error is " + length(found.chuckError);
     switch (found.outcome) {
-    case Found::UseShim: return {kResult, resultWithMark(found.shim, request.unit) + "\n", report + ".\n"};
+    case Found::UseShim: return {kResult, numberWithMark(found.shim, request.unit) + "\n", report + ".\n"};
     case Found::KeepShim:
-        return {kResult, resultWithMark(found.shim, request.unit) + "\n",
+        return {kResult, numberWithMark(found.shim, request.unit) + "\n",
             report + ": the reading gives the offset wanted, keep the shim.\n"};
+    case Found::NoShimNeeded:
+        return {kResult, numberWithMark(0, request.unit) + "\n",
+            report + ": the chuck's error alone gives the offset wanted, no shim is needed.\n"};
     case Found::NoShimGivesIt:
         return {kNoShimGivesIt, {},
-            runsAt + ": the chuck's error, " + length(found.chuckError) + ", exceeds the offset wanted, "
-                + length(request.offset) + ", and pushes the part the other way; no shim under this jaw gives it.\n"};
+            runsAt + ": without a shim the chuck alone sets the part " + length(found.chuckError)
+                + " off centre in the shim's direction, further than the " + length(request.offset)
+                + " wanted; no shim under this jaw gives it.\n"};
     case Found::FallsThrough:
         return {kFallsThrough, {},
             report + "; packing for " + length(found.correctedOffset) + ":\n"

@@ -4,11 +4,6 @@
 
 namespace kestrova::cli {
 
-std::string resultWithMark(calc::TenThousandths count, calc::Unit unit)
-{
-    return text::toUtf8(*calc::resultText(count, static_cast<int>(unit), calc::kPointFormat));
-}
-
 std::string number(calc::TenThousandths count)
 {
     return text::toUtf8(calc::plainLengthText(count, calc::kPointFormat));

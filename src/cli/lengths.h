@@ -9,10 +9,9 @@ namespace kestrova::cli {
 
 // How the command line writes lengths, with '.' whatever the locale.
 
-// A result of packing and offset, as the calculator's result label shows it.
-std::string resultWithMark(calc::TenThousandths count, calc::Unit unit);
-// Any other length (charts, limits), every digit written, so that it reads
-// back as the length it stands for.
+// Every length, results, charts and limits alike, with every digit
+// written, so that it reads back as the length it stands for and two
+// commands asked the same question print the same number.
 std::string number(calc::TenThousandths count);
 std::string numberWithMark(calc::TenThousandths count, calc::Unit unit);
 std::string nameOf(calc::Unit unit);

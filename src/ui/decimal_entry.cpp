@@ -52,10 +52,14 @@ TDecimalEntry::TDecimalEntry(QWidget *parent) : QLineEdit(parent)
 
 QString TDecimalEntry::emptyText() { return QStringLiteral("0.000"); }
 
-void TDecimalEntry::setText(const QString &text)
+QString TDecimalEntry::rendered(const QString &text) const
 {
-    showText(toQString(calc::renderEntryText(toU16(text), userNumberFormat())));
+    if (m_keepsEmpty && text.isEmpty())
+        return text;
+    return toQString(calc::renderEntryText(toU16(text), userNumberFormat()));
 }
+
+void TDecimalEntry::setText(const QString &text) { showText(rendered(text)); }
 
 void TDecimalEntry::setTextByName(const QString &text)
 {
@@ -74,9 +78,9 @@ void TDecimalEntry::showText(const QString &text)
 
 void TDecimalEntry::adoptTextSetElsewhere()
 {
-    const QString rendered = toQString(calc::renderEntryText(toU16(QLineEdit::text()), userNumberFormat()));
-    if (rendered != QLineEdit::text())
-        showText(rendered); // notifies
+    const QString text = rendered(QLineEdit::text());
+    if (text != QLineEdit::text())
+        showText(text); // notifies
     else
         notifyChange();
 }
@@ -200,7 +204,7 @@ void TDecimalEntry::contextMenuEvent(QContextMenuEvent *event)
 void TDecimalEntry::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (!QLineEdit::text().isEmpty() || hasFocus())
+    if (!QLineEdit::text().isEmpty() || hasFocus() || m_keepsEmpty)
         return;
     QPainter painter(this);
     painter.setFont(font());

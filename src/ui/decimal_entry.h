@@ -16,9 +16,13 @@ namespace kestrova::ui {
 // runs after every change of the text, before the operation that changed it
 // returns; never when the text stays the same, and never before a handler is
 // attached (so loading the window definition runs nothing).
+//
+// An entry that keepsEmpty leaves an empty text empty (where a plain one
+// shows 0.000): for windows where an empty entry means "not given yet".
 class TDecimalEntry : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setTextByName USER true)
+    Q_PROPERTY(bool keepsEmpty READ keepsEmpty WRITE setKeepsEmpty)
 
 public:
     explicit TDecimalEntry(QWidget *parent = nullptr);
@@ -31,6 +35,9 @@ public:
     void setText(const QString &text);
 
     std::function<void()> OnChange;
+
+    bool keepsEmpty() const { return m_keepsEmpty; }
+    void setKeepsEmpty(bool keeps) { m_keepsEmpty = keeps; }
 
     // The grey cue shown while the entry is empty and not focused.
     static QString emptyText();
@@ -53,6 +60,8 @@ private:
     // setText for a write by name: its exception is carried past Qt's code.
     void setTextByName(const QString &text);
     void notifyChange();
+    // The text as the entry shows it: three decimals, or empty where it keeps that.
+    QString rendered(const QString &text) const;
     // A text that reached the line edit past setText: rendered, then notified.
     void adoptTextSetElsewhere();
     template <typename Edit> void asUserEdit(Edit &&edit)
@@ -65,6 +74,7 @@ private:
 
     bool m_changingByProgram = false;
     bool m_editingByUser = false;
+    bool m_keepsEmpty = false;
 };
 
 } // namespace kestrova::ui

@@ -62,11 +62,13 @@ void TDialCorrection::showCorrection()
     ui->lShimToUse->clear();
     ui->lReason->setStyleSheet({});
 
-    // An empty reading is no reading, while 0.000 is one: the part runs true.
+    // An empty entry is not given yet, while 0.000 is a length: the part runs true.
     const auto shimUsed = lengthInEntry(ui->eShimUsed->text(), userNumberFormat());
     const auto reading = lengthInEntry(ui->eReading->text(), userNumberFormat());
     if (!shimUsed || !reading) {
-        ui->lReason->setText(QStringLiteral("Enter the shim used and the dial's total swing."));
+        ui->lReason->setText(!shimUsed && !reading ? QStringLiteral("Enter the shim used and the dial's total swing.")
+                : !shimUsed                        ? QStringLiteral("Enter the shim used.")
+                                                   : QStringLiteral("Enter the dial's total swing."));
         return;
     }
     const calc::DialCorrection found = calc::correctFromDial(m_part, {m_wantedOffset, *shimUsed, *reading});
@@ -80,9 +82,13 @@ void TDialCorrection::showCorrection()
                      .arg(length(found.correctedOffset), length(m_wantedOffset));
         break;
     case Outcome::KeepShim: reason = QStringLiteral("The reading gives the offset wanted: keep the shim."); break;
+    case Outcome::NoShimNeeded:
+        reason = QStringLiteral("The chuck's error alone gives the offset wanted: no shim is needed.");
+        break;
     case Outcome::NoShimGivesIt:
-        reason = QStringLiteral("The chuck's error alone is more than the offset wanted: it pushes the part the other "
-                                "way, and no shim under this jaw can give the offset.");
+        reason = QStringLiteral("Without a shim the chuck alone sets the part %1 off centre in the shim's "
+                                "direction, further than the %2 wanted: no shim under this jaw can give the offset.")
+                     .arg(length(found.chuckError), length(m_wantedOffset));
         break;
     case Outcome::FallsThrough:
         reason = fallThroughWarningText() + QLatin1Char('\n')
@@ -93,7 +99,7 @@ void TDialCorrection::showCorrection()
         reason = QStringLiteral("With a shim that thick the part falls through: check the shim used.");
         break;
     }
-    const bool shim = found.outcome == Outcome::UseShim || found.outcome == Outcome::KeepShim;
+    const bool shim = found.givesShim();
     ui->lShimToUse->setText(shim
             ? QString::fromStdU16String(*calc::resultText(found.shim, m_unitIndex, userNumberFormat()))
             : QStringLiteral("none"));

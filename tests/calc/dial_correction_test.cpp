@@ -34,7 +34,7 @@ TEST_P(DialCorrections, GiveTheShimToUseInstead)
         return;
     EXPECT_EQ(found.chuckError, row.error);
     EXPECT_EQ(found.correctedOffset, row.corrected);
-    if (row.outcome == Outcome::UseShim || row.outcome == Outcome::KeepShim) {
+    if (found.givesShim()) {
         EXPECT_EQ(found.shim, row.shim);
     }
 }
@@ -51,7 +51,12 @@ const CorrectionCase kCorrectionCases[] = {
     {"ReadingWithinAThousandth", {500000, 100000}, {20000, 30000, 40010}, Outcome::KeepShim, 20005, 5, 19995, 30000},
     // The part runs true: the shim did nothing, so twice the offset is needed.
     {"ReadingOfZero", {500000, 100000}, {20000, 30000, 0}, Outcome::UseShim, 0, -20000, 40000, 60000},
-    {"ErrorAloneGivesTheOffset", {500000, 100000}, {500, 750, 2000}, Outcome::UseShim, 1000, 500, 0, 0},
+    {"ErrorAloneGivesTheOffset", {500000, 100000}, {500, 750, 2000}, Outcome::NoShimNeeded, 1000, 500, 0, 0},
+    // A 0.001 mm shim packs for 0.0007: the chuck's error, 0.0503, puts the
+    // part 0.0003 past the 0.05 wanted, closer than the dial tells apart.
+    {"ErrorAloneWithinTheTolerance", {500000, 100000}, {500, 10, 1020}, Outcome::NoShimNeeded, 510, 503, -3, 0},
+    {"ErrorAloneAtTheTolerance", {500000, 100000}, {500, 10, 1024}, Outcome::NoShimNeeded, 512, 505, -5, 0},
+    {"ErrorAlonePastTheTolerance", {500000, 100000}, {500, 10, 1026}, Outcome::NoShimGivesIt, 513, 506, -6, 0},
     {"ErrorExceedsTheOffsetWanted", {500000, 100000}, {500, 750, 3000}, Outcome::NoShimGivesIt, 1500, 1000, -500, 0},
     {"CorrectionFallsThrough", {500000, 100000}, {200000, 267530, 390000}, Outcome::FallsThrough, 195000, -4997, 204997,
         0},

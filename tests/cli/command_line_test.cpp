@@ -120,8 +120,15 @@ const CommandLineCase kCases[] = {
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.075", "--reading",
             "0.3"},
         4, "",
-        "The part runs at an offset of 0.150mm: the chuck's error, 0.100mm, exceeds the offset wanted, 0.050mm, and "
-        "pushes the part the other way; no shim under this jaw gives it.\n"},
+        "The part runs at an offset of 0.150mm: without a shim the chuck alone sets the part 0.100mm off centre in the "
+        "shim's direction, further than the 0.050mm wanted; no shim under this jaw gives it.\n"},
+    // The chuck alone puts the part 0.0003 past the offset wanted: finer than the dial tells.
+    {"CorrectNeedsNoShim",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.001", "--reading",
+            "0.102"},
+        0, "0.000mm\n",
+        "The part runs at an offset of 0.051mm; the chuck's error is 0.050mm: the chuck's error alone gives the offset "
+        "wanted, no shim is needed.\n"},
     {"CorrectFallsThrough",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "20", "--packing", "26.753", "--reading",
             "39"},
@@ -224,6 +231,42 @@ TEST(CommandLine, HelpGoesToStdoutFromAnywhere)
         EXPECT_TRUE(outcome.out.starts_with("Usage:")) << outcome.out;
         EXPECT_TRUE(outcome.err.empty());
     }
+}
+
+// The second field of a chart's one CSV row: the packing of an offset
+// chart, the offset of a packing chart.
+std::string answerInChart(const std::string &csv)
+{
+    const std::string row = csv.substr(csv.find('\n') + 1);
+    const std::size_t first = row.find(',');
+    return row.substr(first + 1, row.find(',', first + 1) - first - 1);
+}
+
+// packing and offset print every digit, as the charts do: a script that
+// asks both the same question gets one number, however long the part.
+TEST(CommandLine, PackingAndOffsetPrintTheChartsNumbers)
+{
+    struct Part {
+        std::string diameter, width, offset;
+    };
+    for (const Part &part : {Part{"5000000", "100", "500000"}, Part{"50", "5", "5"}, Part{"123458.122", "1", "3.3"},
+             Part{"99999999999.999", "1", "12345678901.234"}}) {
+        const Outcome packing = runCommandLine(
+            {"packing", "--diameter", part.diameter, "--offset", part.offset, "--jaw-width", part.width});
+        const Outcome chart = runCommandLine({"chart", "--diameter", part.diameter, "--jaw-width", part.width,
+            "--offsets", part.offset + ":" + part.offset + ":1", "--csv"});
+        ASSERT_EQ(packing.exitCode, 0) << part.diameter;
+        const std::string thickness = answerInChart(chart.out);
+        EXPECT_EQ(packing.out, thickness + "mm\n") << part.diameter;
+
+        const Outcome offset =
+            runCommandLine({"offset", "--diameter", part.diameter, "--packing", thickness, "--jaw-width", part.width});
+        const Outcome byPacking = runCommandLine(
+            {"chart", "--diameter", part.diameter, "--jaw-width", part.width, "--packings", thickness, "--csv"});
+        EXPECT_EQ(offset.out, answerInChart(byPacking.out) + "mm\n") << part.diameter;
+    }
+    EXPECT_EQ(runCommandLine({"packing", "--diameter", "5000000", "--offset", "500000", "--jaw-width", "100"}).out,
+        "712223.243mm\n");
 }
 
 TEST(CommandLine, TheLargestChartHasTenThousandRows)

@@ -64,6 +64,9 @@ private Q_SLOTS:
     void answersAsTheUserTypes_data();
     void answersAsTheUserTypes();
     void waitsForBothEntries();
+    void emptyEntriesStayEmpty_data();
+    void emptyEntriesStayEmpty();
+    void enterKeepsTheAnswerAndEscCloses();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -134,8 +137,15 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                       << "0.150mm"
                                       << "0.100mm"
                                       << "none"
-                                      << "The chuck's error alone is more than the offset wanted: it pushes the part "
-                                         "the other way, and no shim under this jaw can give the offset.";
+                                      << "Without a shim the chuck alone sets the part 0.100mm off centre in the "
+                                         "shim's direction, further than the 0.050mm wanted: no shim under this jaw "
+                                         "can give the offset.";
+    QTest::newRow("no shim needed") << calc::TenThousandths{500} << "0.001"
+                                    << "0.102"
+                                    << "0.051mm"
+                                    << "0.050mm"
+                                    << "0.000mm"
+                                    << "The chuck's error alone gives the offset wanted: no shim is needed.";
     QTest::newRow("falls through") << calc::TenThousandths{200000} << "26.753"
                                    << "39"
                                    << "19.500mm"
@@ -175,7 +185,7 @@ void DialCorrectionWindowTest::waitsForBothEntries()
     Correction correction(20000, 30000);
     QCOMPARE(correction.entry("eShimUsed")->text(), QStringLiteral("3.000"));
     QCOMPARE(correction.label("lShimToUse"), QString());
-    QCOMPARE(correction.label("lReason"), QStringLiteral("Enter the shim used and the dial's total swing."));
+    QCOMPARE(correction.label("lReason"), QStringLiteral("Enter the dial's total swing."));
     correction.type("eReading", QStringLiteral("4.1"));
     // It follows each key: at 4.1 the part runs at 2.05, 0.05 out, so 1.95 is packed for.
     QCOMPARE(correction.label("lShimToUse"), QStringLiteral("2.925mm"));
@@ -187,6 +197,70 @@ void DialCorrectionWindowTest::waitsForBothEntries()
     QTest::keyClick(correction.entry("eReading"), Qt::Key_Backspace);
     QCOMPARE(correction.entry("eReading")->text(), QString());
     QCOMPARE(correction.label("lShimToUse"), QString());
+}
+
+void DialCorrectionWindowTest::emptyEntriesStayEmpty_data()
+{
+    QTest::addColumn<bool>("openedWithAResult");
+    QTest::newRow("opened with no result, the user leaves the reading") << false;
+    QTest::newRow("opened with the 3 mm result, the user empties the shim") << true;
+}
+
+// The window opens with the cursor in the empty reading. Leaving it (for
+// the shim entry, or by Tab) leaves it empty: no answer for a reading
+// nobody typed. An emptied shim entry stays empty too.
+void DialCorrectionWindowTest::emptyEntriesStayEmpty()
+{
+    QFETCH(bool, openedWithAResult);
+    Correction correction(20000, openedWithAResult ? std::optional<calc::TenThousandths>(30000) : std::nullopt);
+    QApplication::setActiveWindow(correction.window.get());
+    ui::TDecimalEntry *reading = correction.entry("eReading");
+    ui::TDecimalEntry *shim = correction.entry("eShimUsed");
+    QTRY_VERIFY(reading->hasFocus());
+
+    if (openedWithAResult) {
+        QTest::keyClick(reading, Qt::Key_Backtab); // to the shim entry
+        QTRY_VERIFY(shim->hasFocus());
+        shim->selectAll();
+        QTest::keyClick(shim, Qt::Key_Delete);
+        QTest::keyClick(shim, Qt::Key_Tab); // and back to the reading
+        QTRY_VERIFY(reading->hasFocus());
+    } else {
+        QTest::mouseClick(shim, Qt::LeftButton);
+        QTRY_VERIFY(shim->hasFocus());
+        QTest::keyClick(shim, Qt::Key_Tab);
+    }
+    QTest::keyClick(correction.window->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(reading->text(), QString());
+    QCOMPARE(shim->text(), QString());
+    QCOMPARE(correction.label("lShimToUse"), QString());
+    QCOMPARE(correction.label("lOffsetNow"), QString());
+    QCOMPARE(correction.label("lReason"), QStringLiteral("Enter the shim used and the dial's total swing."));
+
+    // Typing the shim alone asks for the reading still.
+    correction.type("eShimUsed", QStringLiteral("3"));
+    QTest::keyClick(shim, Qt::Key_Tab);
+    QCOMPARE(shim->text(), QStringLiteral("3.000"));
+    QCOMPARE(reading->text(), QString());
+    QCOMPARE(correction.label("lReason"), QStringLiteral("Enter the dial's total swing."));
+    QCOMPARE(correction.label("lShimToUse"), QString());
+}
+
+void DialCorrectionWindowTest::enterKeepsTheAnswerAndEscCloses()
+{
+    Correction correction(20000, 30000);
+    QApplication::setActiveWindow(correction.window.get());
+    correction.type("eReading", QStringLiteral("4.15"));
+    for (const char *focused : {"eReading", "eShimUsed", "bClose"}) {
+        QWidget *widget = correction.window->findChild<QWidget *>(QLatin1String(focused));
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(correction.window->isVisible(), focused);
+        QCOMPARE(correction.label("lShimToUse"), QStringLiteral("2.888mm"));
+    }
+    QTest::keyClick(correction.entry("eReading"), Qt::Key_Escape);
+    QVERIFY(!correction.window->isVisible());
 }
 
 QTEST_MAIN(DialCorrectionWindowTest)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -426,7 +427,11 @@ void ShimChartWindowTest::pdfDialogAsksBeforeReplacingAndRemembersItsFolder()
         User user;
         user.inFileDialog = [&](QFileDialog *dialog) {
             dialog->setDirectory(folder);
-            dialog->selectFile(QStringLiteral("x")); // typed without the suffix
+            // Typed without the suffix over the name offered. (selectFile
+            // leaves the name alone once the dialog has focused it.)
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("x"));
             QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
         };
         chart.click("bSavePdf");
