@@ -7,7 +7,6 @@
 
 #include <length_text.h>
 #include <nice_settings.h>
-#include <stored_lengths.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -42,8 +41,11 @@ constexpr int kReadablePage = 25; // rows the default step aims at
 constexpr int kPrintResolution = 600;
 
 // A feeler gauge set, for a first start.
-const std::vector<calc::TenThousandths> kMillimetreStock{500, 1000, 2000, 3000, 5000, 10000};
-const std::vector<calc::TenThousandths> kInchStock{20, 50, 100, 200, 300, 500};
+const std::vector<calc::StockShim> kMillimetreStock{{calc::Unit::Millimetre, 500}, {calc::Unit::Millimetre, 1000},
+    {calc::Unit::Millimetre, 2000}, {calc::Unit::Millimetre, 3000}, {calc::Unit::Millimetre, 5000},
+    {calc::Unit::Millimetre, 10000}};
+const std::vector<calc::StockShim> kInchStock{{calc::Unit::Inch, 20}, {calc::Unit::Inch, 50}, {calc::Unit::Inch, 100},
+    {calc::Unit::Inch, 200}, {calc::Unit::Inch, 300}, {calc::Unit::Inch, 500}};
 
 // The smallest step of 1, 2 or 5 times a power of ten (at least 0.001)
 // that shows the whole range in about a page of rows.
@@ -97,7 +99,7 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     m_page.diameter = diameter;
     m_page.width = width;
     m_page.unitIndex = unitIndex == 0 ? 0 : 1;
-    m_shims = m_page.unitIndex == 0 ? kInchStock : kMillimetreStock;
+    m_stock = m_page.unitIndex == 0 ? kInchStock : kMillimetreStock;
 
     NiceSettings1 = new settings::TNiceSettings(this);
     NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
@@ -184,46 +186,33 @@ void TShimChart::showOffsets()
     fillTable(ui->tOffsets, offsetColumns(m_page.unitIndex), m_page.byOffset);
 }
 
+calc::Unit TShimChart::unit() const { return unitOf(m_page.unitIndex); }
+
+std::vector<calc::TenThousandths> TShimChart::listedShims() const { return calc::thicknessesIn(m_stock, unit()); }
+
 void TShimChart::showPackings()
 {
-    std::sort(m_shims.begin(), m_shims.end());
-    m_page.byPacking = calc::packingChart(m_page.part(), m_shims);
+    m_page.byPacking = calc::packingChart(m_page.part(), listedShims());
     fillTable(ui->tPackings, packingColumns(m_page.unitIndex), m_page.byPacking);
 }
 
 QString TShimChart::ShimStock() const
 {
-    QStringList texts;
-    for (const calc::TenThousandths shim : m_shims)
-        texts << QString::fromStdU16String(calc::plainLengthText(shim, calc::kPointFormat));
-    return unitNameOf(m_page.unitIndex) + QLatin1Char(':') + texts.join(QLatin1Char(';'));
+    if (!m_stockChanged)
+        return m_storedStock;
+    return QString::fromStdU16String(calc::shimStockText(m_stock, unit()));
 }
 
 void TShimChart::setShimStock(const QString &stored)
 {
     // Read as it is written: a hand-edited or damaged entry (another
     // separator, no number, no thickness) is left out and the rest kept.
-    const qsizetype colon = stored.indexOf(QLatin1Char(':'));
-    const std::optional<calc::Unit> storedUnit =
-        colon < 0 ? std::nullopt : calc::unitNamed(stored.left(colon).toStdU16String());
-    if (!storedUnit)
+    auto stock = calc::readShimStock(stored.toStdU16String(), calc::kMostChartRows);
+    if (!stock)
         return; // not a stock of ours: keep the one we have
-    std::vector<calc::TenThousandths> shims;
-    std::set<calc::TenThousandths> seen;
-    for (const QString &text : stored.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (shims.size() >= calc::kMostChartRows)
-            break;
-        const calc::PlainLength length = calc::readPlainLength(text.toStdU16String());
-        if (length.status != calc::PlainLength::Status::Read)
-            continue;
-        calc::TenThousandths count = length.count;
-        if (*storedUnit != unitOf(m_page.unitIndex)) // converted as the calculator converts its entries
-            count = calc::countOfEntryText(
-                calc::unitSwitchText(count, m_page.unitIndex, calc::kPointFormat), calc::kPointFormat);
-        if (count > 0 && seen.insert(count).second)
-            shims.push_back(count);
-    }
-    m_shims = std::move(shims);
+    m_stock = std::move(*stock);
+    m_storedStock = stored;
+    m_stockChanged = false;
 }
 
 QString TShimChart::PdfFolder() const { return m_pdfFolder; }
@@ -235,22 +224,33 @@ void TShimChart::saveSettings() { NiceSettings1->SaveSettings(); }
 void TShimChart::bAddShimClick(QObject *)
 {
     const auto shim = countIn(ui->eShim->text());
-    if (!shim || *shim <= 0 || m_shims.size() >= calc::kMostChartRows)
+    if (!shim || *shim <= 0 || m_stock.size() >= calc::kMostChartRows)
         return;
-    if (std::find(m_shims.begin(), m_shims.end(), *shim) == m_shims.end())
-        m_shims.push_back(*shim);
+    const std::vector<calc::TenThousandths> listed = listedShims();
+    if (std::find(listed.begin(), listed.end(), *shim) != listed.end())
+        return; // listed already: the stock stays as it is
+    m_stock.push_back({unit(), *shim});
+    std::stable_sort(m_stock.begin(), m_stock.end(), [this](const calc::StockShim &a, const calc::StockShim &b) {
+        return calc::thicknessIn(a, unit()) < calc::thicknessIn(b, unit());
+    }); // stored thinnest first, as listed
+    m_stockChanged = true;
     showPackings();
     saveSettings();
 }
 
 void TShimChart::bRemoveShimClick(QObject *)
 {
-    std::vector<calc::TenThousandths> kept;
-    for (std::size_t i = 0; i < m_shims.size(); ++i) {
-        if (!ui->tPackings->selectionModel()->isRowSelected(static_cast<int>(i), {}))
-            kept.push_back(m_shims[i]);
+    const std::vector<calc::TenThousandths> listed = listedShims();
+    std::set<calc::TenThousandths> removed;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (ui->tPackings->selectionModel()->isRowSelected(static_cast<int>(i), {}))
+            removed.insert(listed[i]);
     }
-    m_shims = std::move(kept);
+    if (removed.empty())
+        return;
+    std::erase_if(
+        m_stock, [&](const calc::StockShim &shim) { return removed.contains(calc::thicknessIn(shim, unit())); });
+    m_stockChanged = true;
     showPackings();
     saveSettings();
 }

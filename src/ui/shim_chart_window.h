@@ -2,6 +2,8 @@
 
 #include "chart_page.h"
 
+#include <shim_stock.h>
+
 #include <QDialog>
 #include <QPageSize>
 
@@ -26,8 +28,10 @@ namespace kestrova::ui {
 // The shim stock is remembered with the other settings, under its own key.
 class TShimChart : public QDialog {
     Q_OBJECT
-    // The shim stock as stored: "mm:0.050;0.100" or "inch:0.002;0.005",
-    // three decimals with '.', whatever the locale.
+    // The shim stock as stored (shim_stock.h): "mm:0.050;0.100",
+    // "inch:0.002;0.005" or both, three decimals with '.', whatever the
+    // locale. Until the user adds or removes a shim it is the text read,
+    // unchanged, so that a save of the other settings writes it as it was.
     Q_PROPERTY(QString ShimStock READ ShimStock WRITE setShimStock)
     // The folder a chart was last saved to as a PDF; empty until then.
     Q_PROPERTY(QString PdfFolder READ PdfFolder WRITE setPdfFolder)
@@ -74,7 +78,13 @@ private:
 
     std::unique_ptr<Ui::ShimChart> ui;
     ChartPage m_page;
-    std::vector<calc::TenThousandths> m_shims; // in the chart's unit
+    // The shims listed, in the chart's unit, thinnest first.
+    std::vector<calc::TenThousandths> listedShims() const;
+    calc::Unit unit() const;
+
+    std::vector<calc::StockShim> m_stock; // each in the unit it was entered in
+    QString m_storedStock;                // as read; empty when none was
+    bool m_stockChanged = false;
     QString m_pdfFolder;
 };
 

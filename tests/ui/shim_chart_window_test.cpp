@@ -82,6 +82,22 @@ void writeShimStock(const test::TemporaryStores &stores, const QString &shimStoc
     store->close();
 }
 
+QString storedShimStock(const test::TemporaryStores &stores)
+{
+    const auto store = settings::openRegistryStore(stores.locations(), u"Software\\Kestrova\\ShimChart");
+    const QString stored = QString::fromStdU16String(store->read(u"ShimStock"));
+    store->close();
+    return stored;
+}
+
+QStringList firstColumn(const QTableWidget *table)
+{
+    QStringList column;
+    for (int r = 0; r < table->rowCount(); ++r)
+        column << table->item(r, 0)->text();
+    return column;
+}
+
 // The PDF checks read the file with poppler's tools, where they are installed.
 bool canReadPdf() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
@@ -141,6 +157,7 @@ private Q_SLOTS:
     void rangeEntriesRedrawTheTable();
     void shimStockIsEditedAndKeptAcrossARestart();
     void shimStockFollowsTheCalculatorsUnit();
+    void shimStockKeepsItsUnitsThroughAnInchSession();
     void shimStockIsReadStrictlyFromAHandEditedFile();
     void chartWritesEveryDigit();
     void copyIsTabSeparated();
@@ -300,12 +317,49 @@ void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
         chart.click("bAddShim"); // saves
     }
     Chart inInch(stores, 0, 20000, 5000);
-    QCOMPARE(inInch.window->ShimStock(), QStringLiteral("inch:0.010;0.100;0.200"));
+    QCOMPARE(firstColumn(inInch.table("tPackings")), cells({"0.010", "0.100", "0.200"}));
     QCOMPARE(inInch.table("tPackings")->horizontalHeaderItem(0)->text(), QStringLiteral("Packing (inch)"));
+    QCOMPARE(inInch.window->ShimStock(), QStringLiteral("mm:0.254;2.540;5.080"));
 
     // Something that is not a stock of ours leaves the stock as it is.
     inInch.window->setShimStock(QStringLiteral("furlong:1"));
-    QCOMPARE(inInch.window->ShimStock(), QStringLiteral("inch:0.010;0.100;0.200"));
+    QCOMPARE(inInch.window->ShimStock(), QStringLiteral("mm:0.254;2.540;5.080"));
+}
+
+// A feeler set in mm, opened in an inch chart: shims added there are kept
+// in inch, and the mm shims keep every digit through add, remove and Save
+// as PDF, which writes the stock back as it was read.
+void ShimChartWindowTest::shimStockKeepsItsUnitsThroughAnInchSession()
+{
+    const QString millimetreSet = QStringLiteral("mm:0.500;1.000;2.000;3.000;5.000;10.000");
+    test::TemporaryStores stores;
+    writeShimStock(stores, millimetreSet);
+    {
+        Chart chart(stores, 0, 20000, 5000);
+        QCOMPARE(firstColumn(chart.table("tPackings")), cells({"0.020", "0.039", "0.079", "0.118", "0.197", "0.394"}));
+        User user;
+        user.inFileDialog = [&](QFileDialog *dialog) {
+            dialog->setDirectory(stores.path());
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        };
+        chart.click("bSavePdf");
+        QVERIFY(QFile::exists(stores.path() + QStringLiteral("/Shim chart.pdf")));
+        QCOMPARE(storedShimStock(stores), millimetreSet);
+
+        chart.entry("eShim")->setText(QStringLiteral("0.025"));
+        chart.click("bAddShim");
+        QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.500;inch:0.025;mm:1.000;2.000;3.000;5.000;10.000"));
+        chart.entry("eShim")->setText(QStringLiteral("0.039")); // listed already, as 1 mm
+        chart.click("bAddShim");
+        QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.500;inch:0.025;mm:1.000;2.000;3.000;5.000;10.000"));
+
+        chart.table("tPackings")->selectRow(1); // 0.025 inch
+        chart.click("bRemoveShim");
+        QCOMPARE(storedShimStock(stores), millimetreSet);
+    }
+    Chart inMillimetres(stores);
+    QCOMPARE(
+        firstColumn(inMillimetres.table("tPackings")), cells({"0.500", "1.000", "2.000", "3.000", "5.000", "10.000"}));
 }
 
 void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
@@ -313,10 +367,11 @@ void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
     test::TemporaryStores stores;
     // Another separator, no number, blanks, signs, exponents, no thickness
     // and a second 2.500 are left out; every shim that reads is kept.
-    writeShimStock(stores, QStringLiteral("mm:abc;0,5;1,000;2.5;0.050; 3;-1;1e2;0;0.0001;2.500;;12.7"));
+    const QString handEdited = QStringLiteral("mm:abc;0,5;1,000;2.5;0.050; 3;-1;1e2;0;0.0001;2.500;;12.7");
+    writeShimStock(stores, handEdited);
     Chart chart(stores);
-    QCOMPARE(chart.window->ShimStock(), QStringLiteral("mm:0.050;2.500;12.700"));
-    QCOMPARE(chart.table("tPackings")->rowCount(), 3);
+    QCOMPARE(firstColumn(chart.table("tPackings")), cells({"0.050", "2.500", "12.700"}));
+    QCOMPARE(chart.window->ShimStock(), handEdited); // left as the user wrote it until the stock is changed
 
     // A stock longer than a chart's rows keeps as many as a chart shows.
     QStringList many;
