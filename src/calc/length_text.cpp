@@ -80,4 +80,16 @@ PlainLength readPlainLength(std::u16string_view text)
     return {PlainLength::Status::Read, count};
 }
 
+std::u16string wholeNumberText(std::uint64_t number, const NumberFormat &format)
+{
+    const std::string digits = std::to_string(number);
+    std::u16string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += format.thousandSeparator;
+        text += static_cast<char16_t>(digits[i]);
+    }
+    return text;
+}
+
 } // namespace kestrova::calc

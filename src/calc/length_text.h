@@ -4,6 +4,7 @@
 #include "stored_lengths.h"
 #include "tenthousandths.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ std::optional<std::u16string> resultText(TenThousandths count, int unitIndex, co
 std::u16string plainLengthText(TenThousandths count, const NumberFormat &format);
 // The same with the unit's mark: "20.207mm", "0.433\"".
 std::u16string plainLengthWithMark(TenThousandths count, Unit unit, const NumberFormat &format);
+
+// A count of things (rows, shims) as a message writes it, its digits in
+// groups of three with the format's thousands separator: "10,000".
+std::u16string wholeNumberText(std::uint64_t number, const NumberFormat &format);
 
 // The longest length read from a plain text: 99,999,999,999.999 of the
 // unit. Whatever is worked out from lengths up to it (a packing is at most

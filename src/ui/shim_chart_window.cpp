@@ -176,7 +176,7 @@ void TShimChart::showOffsets()
         problem = QStringLiteral("The first offset must not be above the last.");
     else if (calc::rowCount({*from, *to, *step}) > calc::kMostChartRows)
         problem = QStringLiteral("That range has more than %1 rows: make the step larger.")
-                      .arg(QLocale::c().toString(static_cast<qulonglong>(calc::kMostChartRows)));
+                      .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat())));
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
     if (!problem.isEmpty())

@@ -1,4 +1,5 @@
 #include "calc_errors.h"
+#include "length_text.h"
 #include "packing.h"
 #include "shim_chart.h"
 
@@ -177,6 +178,26 @@ TEST(ShimCharts, RowCountCoversEveryRangeWithoutOverflow)
     EXPECT_EQ(rows[2].given, INT64_MAX - 2);
     EXPECT_FALSE(rows[2].found.has_value());
 }
+
+struct WholeNumberCase {
+    std::uint64_t number;
+    char16_t separator;
+    std::u16string text;
+};
+
+class WholeNumbers : public ::testing::TestWithParam<WholeNumberCase> { };
+
+TEST_P(WholeNumbers, AreGroupedByThreeWithTheLocalesSeparator)
+{
+    const WholeNumberCase &row = GetParam();
+    EXPECT_TRUE(wholeNumberText(row.number, {u'.', row.separator}) == row.text) << row.number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumbers,
+    ::testing::Values(WholeNumberCase{0, u',', u"0"}, WholeNumberCase{999, u',', u"999"},
+        WholeNumberCase{1000, u',', u"1,000"}, WholeNumberCase{kMostChartRows, u'.', u"10.000"},
+        WholeNumberCase{1234567, u'\u00a0', u"1\u00a0234\u00a0567"},
+        WholeNumberCase{18446744073709551615u, u',', u"18,446,744,073,709,551,615"}));
 
 } // namespace
 } // namespace kestrova::calc

@@ -281,6 +281,10 @@ void ShimChartWindowTest::rangeEntriesRedrawTheTable()
     QCOMPARE(chart.table("tOffsets")->rowCount(), rows);
     QCOMPARE(chart.lastRow("tOffsets"), lastRow);
     QCOMPARE(chart.find<QLabel>("lRangeProblem")->isVisible(), problemShown);
+    if (QLatin1String(QTest::currentDataTag())
+        == QLatin1String("too many rows")) // the cap as the user's numbers write it
+        QCOMPARE(chart.find<QLabel>("lRangeProblem")->text(),
+            QStringLiteral("That range has more than 10,000 rows: make the step larger."));
 }
 
 void ShimChartWindowTest::shimStockIsEditedAndKeptAcrossARestart()
