@@ -10,7 +10,8 @@ namespace kestrova::app {
 // SIGINT (Ctrl+C in a terminal), turned into a call of `ended` from the
 // event loop. The first one puts back the handlers that were there before,
 // so a second one ends a save that hangs; dropping the watch puts them
-// back too. Windows tells the end of a session through the session
+// back too. SIGHUP and SIGINT that were ignored when the program started
+// (nohup, a background job) stay ignored. Windows tells the end of a session through the session
 // manager alone, and there this watches nothing.
 class SessionSignals : public QObject {
 public:

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <iterator>
@@ -17,11 +18,25 @@ constexpr int kSessionSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr std::size_t kSignalCount = std::size(kSessionSignals);
 int signalPipe[2] = {-1, -1};
 struct sigaction previousActions[kSignalCount];
+bool watched[kSignalCount] = {};
 
 void putBackPreviousActions()
 {
-    for (std::size_t i = 0; i < kSignalCount; ++i)
-        ::sigaction(kSessionSignals[i], &previousActions[i], nullptr);
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        if (watched[i])
+            ::sigaction(kSessionSignals[i], &previousActions[i], nullptr);
+    }
+}
+
+// nohup and a shell's background jobs start a program with SIGHUP or SIGINT
+// ignored, to ask that it outlive the terminal: such a signal stays
+// ignored. SIGTERM, how a session manager ends programs, is always watched.
+bool leftAlone(int signal)
+{
+    if (signal == SIGTERM)
+        return false;
+    struct sigaction current { };
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 void onSignal(int)
@@ -56,7 +71,8 @@ SessionSignals::SessionSignals(std::function<void()> ended, QObject *parent) : Q
         sigaddset(&action.sa_mask, signal); // one handler at a time puts the actions back
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kSignalCount; ++i)
-        ::sigaction(kSessionSignals[i], &action, &previousActions[i]);
+        watched[i] =
+            !leftAlone(kSessionSignals[i]) && ::sigaction(kSessionSignals[i], &action, &previousActions[i]) == 0;
 }
 
 SessionSignals::~SessionSignals()
@@ -64,6 +80,7 @@ SessionSignals::~SessionSignals()
     if (signalPipe[0] < 0)
         return;
     putBackPreviousActions();
+    std::fill(std::begin(watched), std::end(watched), false);
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;

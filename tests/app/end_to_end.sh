@@ -2,7 +2,8 @@
 # Starts the built program under its own virtual X server and drives it as a
 # user would: the window appears, typed values and the unit are remembered
 # across a restart, Exit ends with code 0, and the end of a session (SIGTERM,
-# SIGHUP, SIGINT) saves them too, whatever box is open. Under the sanitizer build the exit code also
+# SIGHUP, SIGINT) saves them too, whatever box is open; a SIGHUP ignored at
+# start (nohup) stays ignored. Under the sanitizer build the exit code also
 # carries LeakSanitizer's verdict over a start, a calculation, About and exit.
 set -euo pipefail
 source "$(dirname "$0")/../support/wait_for_window.sh"
@@ -34,8 +35,8 @@ fail() {
     exit 1
 }
 
-start() {
-    "$program" > "$work/app.log" 2>&1 &
+start() { # the program, after whatever command line comes first (env and its signal options)
+    "$@" "$program" > "$work/app.log" 2>&1 &
     app=$!
     window=$(wait_for_window '^Kestrova$' 20) || fail "no window titled Kestrova"
     xdotool windowfocus --sync "$window"
@@ -95,11 +96,24 @@ finish
 [[ "$(value RadioGroup1.ItemIndex)" == 1 ]] || fail "SIGHUP with About open did not save the unit"
 [[ "$(value eDia.text)" == 228.600 ]] || fail "SIGHUP with About open did not save the diameter"
 
+# Started as nohup starts it, SIGHUP ignored: closing the terminal does not
+# end it. SIGTERM still ends the session and saves.
+start env --ignore-signal=HUP
+kill -HUP "$app"
+sleep 0.5
+kill -0 "$app" 2>/dev/null || fail "SIGHUP ended a program started with SIGHUP ignored"
+xdotool type --delay 50 "7"; xdotool key Tab; sleep 0.2 # left: shown as 7.000
+kill -TERM "$app"
+finish
+[[ "$(value eDia.text)" == 7.000 ]] || fail "SIGTERM after an ignored SIGHUP did not save the typed diameter"
+
 # Values that warn at start: the warning box opens before the window; the
 # session ends while it is open, and what was restored is saved unchanged.
 sed -i 's/^"eOffset.text"=".*"$/"eOffset.text"="100.000"/' "$store"
 cp "$store" "$work/warning.reg"
-"$program" > "$work/app.log" 2>&1 &
+# A background job of this script starts with SIGINT ignored, and so would
+# stay: Ctrl+C reaches a program started in the foreground, SIGINT at its default.
+env --default-signal=INT "$program" > "$work/app.log" 2>&1 &
 app=$!
 wait_for_window '^Warning$' 20 > /dev/null || fail "no warning box at start"
 kill -INT "$app"

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void aCheckpointThatCannotSaveGoesOnAllTheSame();
     void theFirstSignalEndsTheSessionAndTheSecondGoesToTheEarlierHandler_data();
     void theFirstSignalEndsTheSessionAndTheSecondGoesToTheEarlierHandler();
+    void signalsIgnoredAtStartStayIgnored_data();
+    void signalsIgnoredAtStartStayIgnored();
 };
 
 void SessionEndTest::aCheckpointSavesAndTheProgramGoesOn()
@@ -96,6 +98,38 @@ void SessionEndTest::theFirstSignalEndsTheSessionAndTheSecondGoesToTheEarlierHan
         QVERIFY(handlerOf(other) == earlierHandler);
     for (int i = 0; i < 3; ++i)
         ::sigaction(signals[i], &before[i], nullptr);
+}
+
+// nohup and background jobs start the program with these ignored: they
+// stay ignored, and the session goes on; SIGTERM still ends it.
+void SessionEndTest::signalsIgnoredAtStartStayIgnored_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP (nohup)") << SIGHUP;
+    QTest::newRow("SIGINT (background job)") << SIGINT;
+}
+
+void SessionEndTest::signalsIgnoredAtStartStayIgnored()
+{
+    QFETCH(int, signal);
+    struct sigaction ignore { };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before { };
+    ::sigaction(signal, &ignore, &before);
+    {
+        SessionEnd session;
+        QVERIFY(handlerOf(signal) == SIG_IGN);
+        std::raise(signal);
+        // A watched signal is written to the event loop's socket before raise returns.
+        QCoreApplication::processEvents();
+        QVERIFY(!session.ended());
+        std::raise(SIGTERM);
+        QTRY_VERIFY(session.ended());
+        QVERIFY(handlerOf(signal) == SIG_IGN);
+    }
+    QVERIFY(handlerOf(signal) == SIG_IGN);
+    ::sigaction(signal, &before, nullptr);
 }
 
 QTEST_MAIN(SessionEndTest)
