@@ -34,15 +34,25 @@ void applySheet(const QString &sheet)
     qApp->setStyleSheet(sheet);
 }
 
+// The built-in skins: the aluminium sheet, light and darker.
+const QString kAluminiumSheet = QStringLiteral(":/kestrova/skins/aluminium.qss");
+const QString kWindowGradient = QStringLiteral("@window-gradient@");
+
+QList<SkinManager::Skin> builtInSkins()
+{
+    return {
+        {kDefaultSkinName, kAluminiumSheet,
+            {{kWindowGradient,
+                QStringLiteral("stop:0 #f1f2f3, stop:0.45 #e2e5e8, stop:0.55 #dcdfe3, stop:1 #cdd1d6")}}},
+        {QStringLiteral("Aluminium 2.0 (internal)"), kAluminiumSheet,
+            {{kWindowGradient,
+                QStringLiteral("stop:0 #d8dbdf, stop:0.45 #c5cad0, stop:0.55 #bcc2c9, stop:1 #aab1b9")}}},
+    };
+}
+
 } // namespace
 
-SkinManager::SkinManager()
-    : m_skinDirectory(defaultSkinDirectory()), m_builtIn{
-                                                   {kDefaultSkinName, QStringLiteral(":/kestrova/skins/aluminium.qss")},
-                                                   {QStringLiteral("Aluminium 2.0 (internal)"),
-                                                       QStringLiteral(":/kestrova/skins/aluminium-2.qss")}}
-{
-}
+SkinManager::SkinManager() : m_skinDirectory(defaultSkinDirectory()), m_builtIn(builtInSkins()) { }
 
 QString SkinManager::defaultSkinDirectory()
 {
@@ -52,14 +62,17 @@ QString SkinManager::defaultSkinDirectory()
 QString SkinManager::activate(const QString &name, const std::function<void(const QString &)> &reportError)
 {
     QString path;
+    QList<Fill> fills;
     QString chosen = name;
     const QString external = QDir(m_skinDirectory).filePath(name + QStringLiteral(".qss"));
     if (!m_skinDirectory.isEmpty() && QFile::exists(external)) {
         path = external;
     } else {
         for (const Skin &skin : m_builtIn) {
-            if (skin.name == name)
+            if (skin.name == name) {
                 path = skin.resource;
+                fills = skin.fills;
+            }
         }
         if (path.isEmpty()) {
             if (m_builtIn.isEmpty()) {
@@ -69,6 +82,7 @@ QString SkinManager::activate(const QString &name, const std::function<void(cons
             }
             chosen = m_builtIn.front().name;
             path = m_builtIn.front().resource;
+            fills = m_builtIn.front().fills;
         }
     }
     const LoadedSheet sheet = loadSheet(path);
@@ -77,7 +91,10 @@ QString SkinManager::activate(const QString &name, const std::function<void(cons
             reportError(sheet.error);
         return m_active;
     }
-    applySheet(sheet.text);
+    QString text = sheet.text;
+    for (const Fill &fill : fills)
+        text.replace(fill.placeholder, fill.text);
+    applySheet(text);
     m_active = chosen;
     return m_active;
 }

@@ -8,13 +8,19 @@
 namespace kestrova::app {
 
 // The look of every window and message box: a skin is a style sheet over
-// Qt's Fusion style. Two skins are built in; a skin file "<name>.qss" in
-// the skin folder takes precedence over the built-in skin of that name.
+// Qt's Fusion style. Two skins are built in, one style sheet with each
+// skin's colours filled in; a skin file "<name>.qss" in the skin folder
+// takes precedence over the built-in skin of that name, as it stands.
 class SkinManager {
 public:
+    struct Fill {
+        QString placeholder; // "@window-gradient@"
+        QString text;
+    };
     struct Skin {
         QString name;
         QString resource; // the style sheet's resource path
+        QList<Fill> fills;
     };
 
     SkinManager();

@@ -39,8 +39,15 @@ void SkinManagerTest::builtInSkinIsUsed()
         QStringLiteral("Aluminium (internal)"));
     QVERIFY(errors.isEmpty());
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("kestrova--ui--TWebLabel")));
+    const QString light = qApp->styleSheet();
     QCOMPARE(
         skins.activate(QStringLiteral("Aluminium 2.0 (internal)"), {}), QStringLiteral("Aluminium 2.0 (internal)"));
+    const QString dark = qApp->styleSheet();
+    // One sheet, each skin's gradient filled in and nothing left to fill.
+    QVERIFY(light.contains(QStringLiteral("stop:0 #f1f2f3")));
+    QVERIFY(dark.contains(QStringLiteral("stop:0 #d8dbdf")));
+    for (const QString &sheet : {light, dark})
+        QVERIFY2(!sheet.contains(QLatin1Char('@')), qPrintable(sheet));
 }
 
 void SkinManagerTest::anUnknownNameTakesTheFirstBuiltInSkin()

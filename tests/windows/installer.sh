@@ -3,7 +3,8 @@
 # programs in Program Files with a Start-menu shortcut and an entry in the
 # list of installed programs; the installed program starts from there; the
 # silent uninstall removes every file it installed and its entries, and
-# leaves the user's settings.
+# leaves the user's settings. Installed into a folder that holds other
+# files, it makes a Kestrova folder of its own there.
 #   installer.sh SETUP.exe VERSION
 setup=$(realpath "$1")
 version=$2
@@ -51,4 +52,22 @@ fi
 [[ ! -e "$shortcut" ]] || fail "the uninstaller left the Start-menu shortcut"
 [[ -z "$(uninstall_entry)" ]] || fail "the uninstaller left the uninstall entry"
 [[ "$(stored eDia.text)" == "25.000" ]] || fail "the uninstaller removed the user's settings"
+
+# A folder that holds another program's files gets a Kestrova folder of its
+# own; the uninstaller leaves the other program's files, a Qt6Core.dll among them.
+shared="$WINEPREFIX/drive_c/Tools"
+mkdir -p "$shared"
+echo "another program's Qt" > "$shared/Qt6Core.dll"
+echo "another program" > "$shared/other.exe"
+wine64 "$setup" /S '/D=C:\Tools'
+wineserver -w
+[[ -f "$shared/Kestrova/kestrova.exe" ]] || fail "installed into a shared folder without a folder of its own: $(ls "$shared" | tr '\n' ' ')"
+[[ "$(cat "$shared/Qt6Core.dll")" == "another program's Qt" ]] || fail "the installer replaced another program's Qt6Core.dll"
+grep -qxF '"InstallLocation"="C:\\Tools\\Kestrova"' <<< "$(uninstall_entry)" \
+    || fail "the uninstall entry does not name C:\Tools\Kestrova: $(uninstall_entry)"
+wine64 "$shared/Kestrova/Uninstall.exe" /S
+wineserver -w
+[[ ! -e "$shared/Kestrova" ]] || fail "the uninstaller left $shared/Kestrova"
+[[ "$(cat "$shared/Qt6Core.dll")" == "another program's Qt" && -f "$shared/other.exe" ]] \
+    || fail "the uninstaller removed another program's files"
 echo "installer under Wine: ok"
