@@ -1,7 +1,7 @@
 #include "dial_correction.h"
 
 #include "extended.h"
-#include "shim_chart.h"
+#include "chuck.h"
 
 namespace kestrova::calc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packing.h"
+#include "chuck.h"
 #include "tenthousandths.h"
 
 namespace kestrova::calc {

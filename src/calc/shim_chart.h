@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packing.h"
+#include "chuck.h"
 #include "tenthousandths.h"
 
 #include <cstdint>
@@ -13,11 +13,6 @@ namespace kestrova::calc {
 // The other way round from the packing calculation: what a packing of a
 // given thickness does to the part, and charts of both. All lengths are
 // counts in the selected unit.
-
-// The offset whose packing, by the packing calculation, is `packing`; the
-// exact inverse rounded to a count. Nothing when a packing that thick lets
-// the part fall through.
-std::optional<TenThousandths> offsetFor(const PartInJaws &part, TenThousandths packing);
 
 // The circle the part's far edge sweeps about the spindle axis: D + 2 x offset.
 TenThousandths swingDiameter(TenThousandths diameter, TenThousandths offset);
