@@ -1,8 +1,11 @@
 #pragma once
 
+#include "extended.h"
 #include "stored_lengths.h"
 #include "tenthousandths.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace kestrova::calc {
@@ -48,5 +51,60 @@ FallThroughLimit fallThroughLimit(const PartInJaws &part);
 // exact inverse rounded to a count. Nothing when a packing that thick lets
 // the part fall through.
 std::optional<TenThousandths> offsetFor(const PartInJaws &part, TenThousandths packing);
+
+// Shims under any of the jaws (chuck_any_jaw.cpp). Looking at the chuck
+// face, jaw i (1, 2, 3) sits at (i - 1) x 120 degrees, angles counted from
+// jaw 1 toward jaw 2. The face of jaw i is a segment of the jaw width,
+// square to the line from the axis to the jaw and centred on it, at a
+// distance r - p_i from the axis (r: where the scroll holds all three jaws,
+// p_i: the shim). A part of radius R centred at c bears on a face where its
+// centre lies within the face's width, at a distance R; otherwise on the
+// face's nearer edge. It is held while its centre lies strictly inside the
+// triangle of its three contacts, taken in the jaws' order: each jaw pushes
+// along the line from its contact to the centre, and outside that triangle
+// two jaws push the part out between them (or their edges have met).
+
+// An angle as a count of ten-thousandths of a degree, 0 up to a full turn
+// (not included), as lengths are counts.
+using AngleCount = std::int64_t;
+inline constexpr AngleCount kFullTurn = 3'600'000;
+inline constexpr AngleCount kThirdOfATurn = kFullTurn / 3;
+
+// A point of the chuck face in counts from the spindle axis: the x axis
+// toward jaw 1, the y axis at right angles toward jaw 2's side.
+struct Point {
+    Extended x = 0;
+    Extended y = 0;
+};
+
+// The shims under jaws 1, 2 and 3, in counts.
+using JawShims = std::array<TenThousandths, 3>;
+
+// The unit vector of an angle; exact at every multiple of 30 degrees.
+Point directionOf(AngleCount angle);
+// The centre an offset toward an angle puts the part at.
+Point offsetToward(TenThousandths offset, AngleCount angle);
+
+// Whether the part is held with its centre at `centre`.
+bool holds(const PartInJaws &part, Point centre);
+
+// The least shims that put the part's centre at `centre` (the jaw that
+// sits farthest out gets none: a common thickness under all three only
+// opens the chuck), each rounded to a count; nothing when the part would
+// not be held there. Toward an angle the shims are worked out jaw by jaw
+// from the angle to each jaw, so turning the angle by 120 degrees turns the
+// shims round the jaws exactly, and toward 180 degrees jaw 1's shim is the
+// packing calculation's.
+std::optional<JawShims> shimsFor(const PartInJaws &part, Point centre);
+std::optional<JawShims> shimsToward(const PartInJaws &part, TenThousandths offset, AngleCount angle);
+
+// The reverse: where the given shims put the part's centre; nothing when
+// they would not hold the part.
+std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims);
+
+// The largest offset in `direction` (a unit vector) at which the part is
+// still held, to the thousandth: it holds there, and one thousandth more
+// it does not. Nothing when the part is not held even on the axis.
+std::optional<TenThousandths> largestHoldingOffsetToward(const PartInJaws &part, Point direction);
 
 } // namespace kestrova::calc

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "chuck.h"
+
 #include "tenthousandths.h"
+#include <optional>
 
 namespace kestrova::calc {
 
@@ -55,5 +57,32 @@ inline constexpr TenThousandths kOffsetThatGivesTheOffset = kReadingThatGivesThe
 // Worked out in the core's checked extended arithmetic, lengths in counts;
 // raises the core's floating-point errors where the arithmetic fails.
 DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial);
+
+// Shims on any jaw. With no reading, the shims for an offset toward an
+// angle. With one, read where the dial swings highest: the part runs at
+// half the reading toward that high spot, the chuck's error is that less
+// where the shims in use put the centre by the calculation, and the shims
+// to use put the centre at the offset wanted less that error. With no
+// offset wanted that trues the part up.
+struct AnyJawReading {
+    JawShims shimsInUse{};
+    TenThousandths reading = 0; // total swing of the needle
+    AngleCount highSpot = 0;    // where the dial reads highest
+};
+
+struct AnyJawShims {
+    enum class Outcome {
+        Shims,                 // `shims` put the part where it is wanted
+        FallsThrough,          // the part would not be held at `target`
+        ShimsInUseFallThrough, // the shims in use would not hold the part at all
+    };
+    Outcome outcome = Outcome::Shims;
+    Point chuckError; // with a reading: where the part runs less where the shims in use put it
+    Point target;     // the centre packed for
+    JawShims shims{};
+};
+
+AnyJawShims shimsOnAnyJaw(
+    const PartInJaws &part, TenThousandths offset, AngleCount toward, const std::optional<AnyJawReading> &dial);
 
 } // namespace kestrova::calc

@@ -11,6 +11,9 @@
 #include <shim_chart.h>
 #include <utf8.h>
 
+#include <cmath>
+#include <cstdio>
+
 namespace kestrova::cli {
 
 namespace {
@@ -21,6 +24,8 @@ const char kUsage[] = R"(Usage:
   kestrova-cli chart   --diameter D --jaw-width W --offsets FROM:TO:STEP [--unit mm|inch] [--csv]
   kestrova-cli chart   --diameter D --jaw-width W --packings P1,P2,... [--unit mm|inch] [--csv]
   kestrova-cli correct --diameter D --jaw-width W --offset E --packing P --reading T [--unit mm|inch]
+  kestrova-cli shims   --diameter D --jaw-width W [--offset E --toward A]
+                       [--shims P1,P2,P3 --reading T --high-spot H] [--unit mm|inch]
   kestrova-cli --help | --version
 
 packing  the packing thickness that sets a part off centre by the offset E
@@ -32,10 +37,21 @@ correct  the shim to use instead of the shim P, when the offset E was wanted
          T/2): what the chuck adds, the offset found less the offset P gives,
          is taken off the offset packed for; the offset found and the
          chuck's error go to stderr
+shims    shims under any of the three jaws: "jaw 1: ...", "jaw 2: ...",
+         "jaw 3: ...", the least that do it (one of them is 0). With
+         --offset E --toward A they set the part off centre by E toward A
+         degrees (0 to 360, counted from jaw 1 toward jaw 2; jaw 2 sits at
+         120, jaw 3 at 240; 180 packs jaw 1 alone, as packing does). With
+         --reading T --high-spot H, the dial's total swing and the angle
+         where it reads highest, the part runs at T/2 toward H; with the
+         shims P1,P2,P3 in use (0,0,0 by default) the chuck's error is that
+         less where those shims put the part, and the shims printed take it
+         off: with no offset given, they true the part up
 
 Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
 99999999999.999, taken to three decimals as the calculator's entries take
-them; --unit only chooses the mark (mm by default). Exit codes: 0 a result,
+them; --unit only chooses the mark (mm by default). Angles are plain
+decimal numbers of degrees. Exit codes: 0 a result,
 1 a floating-point error, 2 bad input, 3 the part would fall through
 between the unpacked jaws, 4 (correct) without a shim the part already runs
 further off centre than wanted, 5 the output could not be written.
@@ -110,6 +126,45 @@ Outcome correct(const Request &request)
     return {kBadInput, {}, "kestrova-cli: --packing: the part falls through with a shim that thick\n"};
 }
 
+// "toward 183.215 degrees": the direction of a centre, for a message.
+std::string directionText(calc::Point centre)
+{
+    long double degrees = std::atan2(centre.y, centre.x) * 180 / 3.14159265358979323846264338327950288L;
+    if (degrees < 0)
+        degrees += 360;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3Lf", degrees);
+    return std::string("toward ") + (std::string(text) == "360.000" ? "0.000" : text) + " degrees";
+}
+
+Outcome shims(const Request &request)
+{
+    using Found = calc::AnyJawShims::Outcome;
+    std::optional<calc::AnyJawReading> dial;
+    if (request.highSpot)
+        dial = calc::AnyJawReading{request.shimsInUse, request.reading, *request.highSpot};
+    const calc::AnyJawShims found = calc::shimsOnAnyJaw(request.part, request.offset, request.toward, dial);
+    switch (found.outcome) {
+    case Found::Shims: break;
+    case Found::ShimsInUseFallThrough:
+        return {kBadInput, {}, "kestrova-cli: --shims: the shims in use would not hold the part\n"};
+    case Found::FallsThrough: {
+        // Toward the angle given, or with a reading toward the centre packed for.
+        calc::Point direction = calc::directionOf(request.toward);
+        if (const long double length = std::hypot(found.target.x, found.target.y); dial && length > 0)
+            direction = {found.target.x / length, found.target.y / length};
+        const auto limit = calc::largestHoldingOffsetToward(request.part, direction);
+        return {kFallsThrough, {},
+            "kestrova-cli: the part would fall out between the jaws; the largest offset " + directionText(direction)
+                + " that still holds it: " + numberWithMark(limit.value_or(0), request.unit) + "\n"};
+    }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < 3; ++i)
+        out += "jaw " + std::to_string(i + 1) + ": " + numberWithMark(found.shims[i], request.unit) + "\n";
+    return {kResult, out, {}};
+}
+
 Outcome chart(const Request &request)
 {
     const bool byOffset = request.offsets.has_value();
@@ -138,6 +193,7 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
         case Command::Offset: return offset(request);
         case Command::Chart: return chart(request);
         case Command::Correct: return correct(request);
+        case Command::Shims: return shims(request);
         }
     } catch (const calc::CalcError &error) {
         // The calculator's own message, as its error box shows it.

@@ -71,6 +71,23 @@ std::vector<calc::TenThousandths> packingsOf(const std::string &option, const st
     return packings;
 }
 
+// An angle in degrees, a plain decimal from 0 to 360 (360 is 0), as a count.
+calc::AngleCount angleOf(const std::string &option, const std::string &text)
+{
+    const calc::PlainLength angle = calc::readPlainLength(text::fromUtf8(text));
+    if (angle.status != calc::PlainLength::Status::Read || angle.count > calc::kFullTurn)
+        throw BadInput{option + ": '" + text + "' is not an angle in degrees from 0 to 360 (a plain decimal number)"};
+    return angle.count % calc::kFullTurn;
+}
+
+calc::JawShims shimsOf(const std::string &option, const std::string &text)
+{
+    const std::vector<std::string> parts = split(text, ',');
+    if (parts.size() != 3)
+        throw BadInput{option + ": '" + text + "' is not three lengths P1,P2,P3, under jaws 1, 2 and 3"};
+    return {lengthOf(option, parts[0]), lengthOf(option, parts[1]), lengthOf(option, parts[2])};
+}
+
 calc::Unit unitOf(const std::string &option, const std::string &text)
 {
     if (const std::optional<calc::Unit> unit = calc::unitNamed(text::fromUtf8(text)))
@@ -93,6 +110,9 @@ const std::map<std::string, CommandSpec> &commands()
         {"chart", {Command::Chart, {"--diameter", "--jaw-width"}, {"--offsets", "--packings", "--unit", "--csv"}}},
         {"correct",
             {Command::Correct, {"--diameter", "--jaw-width", "--offset", "--packing", "--reading"}, {"--unit"}}},
+        {"shims",
+            {Command::Shims, {"--diameter", "--jaw-width"},
+                {"--offset", "--toward", "--shims", "--reading", "--high-spot", "--unit"}}},
     };
     return table;
 }
@@ -104,6 +124,28 @@ Request only(Command command)
     Request request;
     request.command = command;
     return request;
+}
+
+// shims: the direction, needed with an offset; a reading and its high spot
+// together; the shims in use only with them.
+void readShimsOptions(Request &request, const std::map<std::string, std::string> &given)
+{
+    if (const auto toward = given.find("--toward"); toward != given.end())
+        request.toward = angleOf("--toward", toward->second);
+    else if (request.offset != 0)
+        throw BadInput{"shims needs --toward with an --offset other than 0"};
+    const bool reading = given.contains("--reading"), highSpot = given.contains("--high-spot");
+    if (reading && !highSpot)
+        throw BadInput{"--reading needs --high-spot, the angle where the dial reads highest"};
+    if (highSpot && !reading)
+        throw BadInput{"--high-spot needs --reading, the dial's total swing"};
+    if (highSpot)
+        request.highSpot = angleOf("--high-spot", given.at("--high-spot"));
+    if (const auto shims = given.find("--shims"); shims != given.end()) {
+        if (!reading)
+            throw BadInput{"--shims are the shims in use while the dial was read: they need --reading and --high-spot"};
+        request.shimsInUse = shimsOf("--shims", shims->second);
+    }
 }
 
 Request parse(const std::vector<std::string> &arguments)
@@ -174,6 +216,8 @@ Request parse(const std::vector<std::string> &arguments)
             request.packings = packingsOf("--packings", given["--packings"]);
         request.csv = given.contains("--csv");
     }
+    if (spec.command == Command::Shims)
+        readShimsOptions(request, given);
     return request;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chuck.h>
 #include <shim_chart.h>
 #include <stored_lengths.h>
 
@@ -9,7 +10,7 @@
 
 namespace kestrova::cli {
 
-enum class Command { Help, Version, Packing, Offset, Chart, Correct };
+enum class Command { Help, Version, Packing, Offset, Chart, Correct, Shims };
 
 // A command line read and checked: every length a count, as the
 // calculator's entry would store it for the same text.
@@ -18,11 +19,14 @@ struct Request {
     calc::PartInJaws part;
     calc::TenThousandths offset = 0;
     calc::TenThousandths packing = 0;
-    calc::TenThousandths reading = 0; // correct: the dial's total swing
+    calc::TenThousandths reading = 0; // correct, shims: the dial's total swing
     calc::Unit unit = calc::Unit::Millimetre;
     std::optional<calc::OffsetRange> offsets;   // chart --offsets
     std::vector<calc::TenThousandths> packings; // chart --packings
     bool csv = false;
+    calc::AngleCount toward = 0;              // shims: the offset's direction
+    std::optional<calc::AngleCount> highSpot; // shims: where the dial reads highest, with a reading
+    calc::JawShims shimsInUse{};              // shims: under jaws 1, 2, 3 while the dial was read
 };
 
 // The request, or one line naming the option and what is wrong with it.
