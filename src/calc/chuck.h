@@ -98,6 +98,11 @@ bool holds(const PartInJaws &part, Point centre);
 std::optional<JawShims> shimsFor(const PartInJaws &part, Point centre);
 std::optional<JawShims> shimsToward(const PartInJaws &part, TenThousandths offset, AngleCount angle);
 
+// How far each face reaches in from the axis (r - p_i) when the part's
+// centre is at `centre`: the shims are how far each falls short of the
+// farthest. Nothing where a face cannot touch the part. For drawings.
+std::optional<std::array<Extended, 3>> reachesFor(const PartInJaws &part, Point centre);
+
 // The reverse: where the given shims put the part's centre; nothing when
 // they would not hold the part.
 std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims);

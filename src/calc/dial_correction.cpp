@@ -5,6 +5,23 @@
 
 namespace kestrova::calc {
 
+namespace {
+
+// A shim under jaw 1 sets the part toward 180 degrees, where this reading
+// is taken to swing highest.
+constexpr AngleCount kAwayFromJaw1 = kFullTurn / 2;
+
+std::optional<JawShims> shimsOnTheOtherJaws(const PartInJaws &part, const DialReading &dial)
+{
+    const AnyJawShims found = shimsOnAnyJaw(
+        part, dial.wantedOffset, kAwayFromJaw1, AnyJawReading{{dial.shimUsed, 0, 0}, dial.reading, kAwayFromJaw1});
+    if (found.outcome != AnyJawShims::Outcome::Shims)
+        return std::nullopt;
+    return found.shims;
+}
+
+} // namespace
+
 DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
 {
     using Outcome = DialCorrection::Outcome;
@@ -34,6 +51,8 @@ DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
     // error alone gives it: no shim, rather than no answer.
     if (corrected <= 0) {
         result.outcome = corrected >= -kOffsetThatGivesTheOffset ? Outcome::NoShimNeeded : Outcome::NoShimGivesIt;
+        if (result.outcome == Outcome::NoShimGivesIt)
+            result.onTheOtherJaws = shimsOnTheOtherJaws(part, dial);
         return result;
     }
     const std::optional<TenThousandths> shim = packingFor(part, result.correctedOffset);

@@ -38,6 +38,11 @@ struct DialCorrection {
     TenThousandths chuckError = 0;      // the measured offset less the offset the shim used gives
     TenThousandths correctedOffset = 0; // the offset wanted less the chuck's error: what to pack for
     TenThousandths shim = 0;            // UseShim, KeepShim and NoShimNeeded
+    // NoShimGivesIt: with this jaw's shim taken out, the shims under jaws
+    // 2 and 3 (jaw 1 being this one) that give the offset, the reading's
+    // high spot taken in line with this jaw, opposite it; nothing where
+    // those would not hold the part either.
+    std::optional<JawShims> onTheOtherJaws;
 
     // The outcomes that answer with a shim.
     bool givesShim() const

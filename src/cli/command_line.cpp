@@ -111,11 +111,16 @@ Outcome correct(const Request &request)
     case Found::NoShimNeeded:
         return {kResult, numberWithMark(0, request.unit) + "\n",
             report + ": the chuck's error alone gives the offset wanted, no shim is needed.\n"};
-    case Found::NoShimGivesIt:
+    case Found::NoShimGivesIt: {
+        std::string otherJaws;
+        if (const auto &shims = found.onTheOtherJaws)
+            otherJaws = " With the shim taken out, " + length((*shims)[1]) + " under jaw 2 and " + length((*shims)[2])
+                + " under jaw 3 give it (kestrova-cli shims).";
         return {kNoShimGivesIt, {},
             runsAt + ": without a shim the chuck alone sets the part " + length(found.chuckError)
                 + " off centre in the shim's direction, further than the " + length(request.offset)
-                + " wanted; no shim under this jaw gives it.\n"};
+                + " wanted; no shim under this jaw gives it." + otherJaws + "\n"};
+    }
     case Found::FallsThrough:
         return {kFallsThrough, {},
             report + "; packing for " + length(found.correctedOffset) + ":\n"

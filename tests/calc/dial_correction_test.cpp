@@ -65,6 +65,21 @@ const CorrectionCase kCorrectionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DialCorrections, ::testing::ValuesIn(kCorrectionCases),
     [](const ::testing::TestParamInfo<CorrectionCase> &row) { return std::string(row.param.name); });
 
+// When the chuck's error alone sets the part further out than wanted, the
+// shim comes out and jaws 2 and 3 bring the part back: 0.1 mm of error
+// for 0.05 mm wanted leaves 0.05 mm toward jaw 1, 0.075 mm under each.
+TEST(DialCorrections, TheOtherJawsBringThePartBack)
+{
+    const DialCorrection found = correctFromDial({500000, 100000}, {500, 750, 3000});
+    ASSERT_EQ(found.outcome, Outcome::NoShimGivesIt);
+    EXPECT_EQ(found.onTheOtherJaws, (JawShims{0, 750, 750}));
+    // Where they could not hold the part either, there is nothing to offer.
+    const DialCorrection tooFar = correctFromDial({500000, 100000}, {500, 750, 700000});
+    ASSERT_EQ(tooFar.outcome, Outcome::NoShimGivesIt);
+    EXPECT_FALSE(tooFar.onTheOtherJaws);
+    EXPECT_FALSE(correctFromDial({500000, 100000}, {20000, 30000, 41500}).onTheOtherJaws);
+}
+
 // A chuck without error: the dial swings exactly twice the offset the
 // calculated shim gives, and that shim is the answer.
 TEST(DialCorrections, AReadingOfTwiceTheShimsOffsetKeepsTheShim)

@@ -121,7 +121,8 @@ const CommandLineCase kCases[] = {
             "0.3"},
         4, "",
         "The part runs at an offset of 0.150mm: without a shim the chuck alone sets the part 0.100mm off centre in the "
-        "shim's direction, further than the 0.050mm wanted; no shim under this jaw gives it.\n"},
+        "shim's direction, further than the 0.050mm wanted; no shim under this jaw gives it. With the shim taken "
+        "out, 0.075mm under jaw 2 and 0.075mm under jaw 3 give it (kestrova-cli shims).\n"},
     // The chuck alone puts the part 0.0003 past the offset wanted: finer than the dial tells.
     {"CorrectNeedsNoShim",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.001", "--reading",
