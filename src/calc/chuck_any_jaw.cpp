@@ -225,6 +225,14 @@ bool holds(const PartInJaws &part, Point centre)
     return contacts && held(*contacts);
 }
 
+std::optional<std::array<Extended, 3>> reachesFor(const PartInJaws &part, Point centre)
+{
+    const std::optional<Contacts> contacts = contactsOf(part, seenFromJaws(centre));
+    if (!contacts)
+        return std::nullopt;
+    return std::array<Extended, 3>{(*contacts)[0].reach, (*contacts)[1].reach, (*contacts)[2].reach};
+}
+
 std::optional<JawShims> shimsFor(const PartInJaws &part, Point centre) { return shimsSeen(part, seenFromJaws(centre)); }
 
 std::optional<JawShims> shimsToward(const PartInJaws &part, TenThousandths offset, AngleCount angle)

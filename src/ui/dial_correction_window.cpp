@@ -1,5 +1,6 @@
 #include "dial_correction_window.h"
 
+#include "click_handler.h"
 #include "message_boxes.h"
 #include "ui_dialcorrection.h"
 #include "user_number_format.h"
@@ -21,6 +22,7 @@ TDialCorrection::TDialCorrection(const calc::PartInJaws &part, calc::TenThousand
 {
     ui->setupUi(this);
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
+    attachClick(ui->bAnyJaw, this, &TDialCorrection::bAnyJawClick);
     FormCreate(this); // errors reach whoever opens the window
     ui->eShimUsed->OnChange = [this] { eShimUsedChange(ui->eShimUsed); };
     ui->eReading->OnChange = [this] { eReadingChange(ui->eReading); };
@@ -54,6 +56,12 @@ void TDialCorrection::eShimUsedChange(QObject *) { showCorrection(); }
 
 void TDialCorrection::eReadingChange(QObject *) { showCorrection(); }
 
+void TDialCorrection::bAnyJawClick(QObject *)
+{
+    if (m_otherJaws && OpenShimsOnAnyJaw)
+        OpenShimsOnAnyJaw(*m_otherJaws);
+}
+
 void TDialCorrection::showCorrection()
 {
     using Outcome = calc::DialCorrection::Outcome;
@@ -61,6 +69,8 @@ void TDialCorrection::showCorrection()
     ui->lChuckError->clear();
     ui->lShimToUse->clear();
     ui->lReason->setStyleSheet({});
+    ui->bAnyJaw->hide();
+    m_otherJaws.reset();
 
     // An empty entry is not given yet, while 0.000 is a length: the part runs true.
     const auto shimUsed = lengthInEntry(ui->eShimUsed->text(), userNumberFormat());
@@ -89,6 +99,13 @@ void TDialCorrection::showCorrection()
         reason = QStringLiteral("Without a shim the chuck alone sets the part %1 off centre in the shim's "
                                 "direction, further than the %2 wanted: no shim under this jaw can give the offset.")
                      .arg(length(found.chuckError), length(m_wantedOffset));
+        if (const auto &other = found.onTheOtherJaws) {
+            reason += QStringLiteral("\nTake the shim out and put %1 under jaw 2 and %2 under jaw 3.")
+                          .arg(length((*other)[1]), length((*other)[2]));
+            constexpr calc::AngleCount kAwayFromThisJaw = calc::kFullTurn / 2;
+            m_otherJaws = AnyJawSetUp{m_wantedOffset, kAwayFromThisJaw, {*shimUsed, 0, 0}, *reading, kAwayFromThisJaw};
+            ui->bAnyJaw->setVisible(static_cast<bool>(OpenShimsOnAnyJaw));
+        }
         break;
     case Outcome::FallsThrough:
         reason = fallThroughWarningText() + QLatin1Char('\n')

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <packing.h>
+#include "shims_on_any_jaw_window.h"
+
+#include <dial_correction.h>
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +33,11 @@ public:
     void FormCreate(QObject *Sender);
     void eShimUsedChange(QObject *Sender);
     void eReadingChange(QObject *Sender);
+    void bAnyJawClick(QObject *Sender);
+
+    // Opens the shims-on-any-jaw window with this reading filled in, where
+    // no shim under this jaw gives the offset and the other two jaws can.
+    std::function<void(const AnyJawSetUp &)> OpenShimsOnAnyJaw;
 
 private:
     void showCorrection();
@@ -40,6 +48,7 @@ private:
     calc::TenThousandths m_wantedOffset = 0;
     int m_unitIndex = 1;
     std::optional<calc::TenThousandths> m_shimUsed;
+    std::optional<AnyJawSetUp> m_otherJaws; // the set-up bAnyJaw opens
 };
 
 } // namespace kestrova::ui

@@ -6,6 +6,7 @@
 #include "event_guard.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
+#include "shims_on_any_jaw_window.h"
 #include "ui_form1.h"
 #include "user_number_format.h"
 
@@ -134,10 +135,14 @@ void TForm1::buildPopupMenu()
     ShimChart1->setObjectName(QStringLiteral("ShimChart1"));
     CorrectFromDial1 = PopupMenu1->addAction(QStringLiteral("Correct from a dial reading\u2026"));
     CorrectFromDial1->setObjectName(QStringLiteral("CorrectFromDial1"));
+    ShimsOnAnyJaw1 = PopupMenu1->addAction(QStringLiteral("Shims on any jaw\u2026"));
+    ShimsOnAnyJaw1->setObjectName(QStringLiteral("ShimsOnAnyJaw1"));
     connect(CopyResult1, &QAction::triggered, this, [this] { runGuarded([this] { CopyResult1Click(CopyResult1); }); });
     connect(ShimChart1, &QAction::triggered, this, [this] { runGuarded([this] { ShimChart1Click(ShimChart1); }); });
     connect(CorrectFromDial1, &QAction::triggered, this,
         [this] { runGuarded([this] { CorrectFromDial1Click(CorrectFromDial1); }); });
+    connect(ShimsOnAnyJaw1, &QAction::triggered, this,
+        [this] { runGuarded([this] { ShimsOnAnyJaw1Click(ShimsOnAnyJaw1); }); });
 }
 
 void TForm1::FormContextPopup(QObject *, const QPoint &globalPos)
@@ -160,7 +165,17 @@ void TForm1::CorrectFromDial1Click(QObject *)
 {
     TDialCorrection correction({m_values.DiaValue, m_values.WidthValue}, m_values.OffsetValue,
         ui->RadioGroup1->ItemIndex(), shownPacking(), this);
+    correction.OpenShimsOnAnyJaw = [this](const AnyJawSetUp &setUp) { openShimsOnAnyJaw(setUp); };
     correction.exec();
+}
+
+void TForm1::ShimsOnAnyJaw1Click(QObject *) { openShimsOnAnyJaw(std::nullopt); }
+
+void TForm1::openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp)
+{
+    TShimsOnAnyJaw window(
+        {m_values.DiaValue, m_values.WidthValue}, ui->RadioGroup1->ItemIndex(), m_stores, setUp, this);
+    window.exec();
 }
 
 std::optional<calc::TenThousandths> TForm1::shownPacking() const

@@ -23,6 +23,8 @@ class TNiceSettings;
 
 namespace kestrova::ui {
 
+struct AnyJawSetUp;
+
 // The calculator window. Its controls come from form1.ui; its behaviour is
 // the handlers below, attached once the definition is loaded, so loading
 // runs none of them. Left, Top, Width and Height are the outer frame in
@@ -63,6 +65,7 @@ public:
     QAction *CopyResult1 = nullptr;
     QAction *ShimChart1 = nullptr;
     QAction *CorrectFromDial1 = nullptr;
+    QAction *ShimsOnAnyJaw1 = nullptr;
 
     // Handlers, named after the control and the event.
     void FormCreate(QObject *Sender);
@@ -78,6 +81,7 @@ public:
     void CopyResult1Click(QObject *Sender);
     void ShimChart1Click(QObject *Sender);
     void CorrectFromDial1Click(QObject *Sender);
+    void ShimsOnAnyJaw1Click(QObject *Sender);
 
 Q_SIGNALS:
     // The window was closed; as the main window this ends the program.
@@ -91,6 +95,8 @@ private:
     void attachHandlers();
     void configureSettings();
     void buildPopupMenu();
+    // The shims-on-any-jaw window over this calculator's part, jaws and unit.
+    void openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp);
     // The packing the result label shows, if it shows one.
     std::optional<calc::TenThousandths> shownPacking() const;
 

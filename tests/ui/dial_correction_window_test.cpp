@@ -139,7 +139,8 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                       << "none"
                                       << "Without a shim the chuck alone sets the part 0.100mm off centre in the "
                                          "shim's direction, further than the 0.050mm wanted: no shim under this jaw "
-                                         "can give the offset.";
+                                         "can give the offset.\nTake the shim out and put 0.075mm under jaw 2 and "
+                                         "0.075mm under jaw 3.";
     QTest::newRow("no shim needed") << calc::TenThousandths{500} << "0.001"
                                     << "0.102"
                                     << "0.051mm"

@@ -1,0 +1,346 @@
+// The shims-on-any-jaw window: typed into key by key, as a user would, and
+// its drawing clicked; what it remembers; opened from the calculator and
+// from the dial window's dead end.
+
+#include <chuck_drawing.h>
+#include <decimal_entry.h>
+#include <dial_correction_window.h>
+#include <error_box.h>
+#include <event_guard.h>
+#include <form1.h>
+#include <shims_on_any_jaw_window.h>
+#include <test_environment.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace kestrova;
+
+namespace {
+
+// 50 mm part in 10 mm jaws.
+constexpr calc::PartInJaws kPart{500000, 100000};
+
+struct Window {
+    std::unique_ptr<ui::TShimsOnAnyJaw> window;
+
+    explicit Window(const test::TemporaryStores &stores, calc::PartInJaws part = kPart, int unitIndex = 1,
+        const std::optional<ui::AnyJawSetUp> &setUp = std::nullopt)
+        : window(std::make_unique<ui::TShimsOnAnyJaw>(part, unitIndex, stores.locations(), setUp))
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    ui::TDecimalEntry *entry(const char *name) const
+    {
+        return window->findChild<ui::TDecimalEntry *>(QLatin1String(name));
+    }
+    QString label(const char *name) const { return window->findChild<QLabel *>(QLatin1String(name))->text(); }
+    QStringList shims() const { return {label("lShim1"), label("lShim2"), label("lShim3")}; }
+    ui::TChuckDrawing *drawing() const { return window->findChild<ui::TChuckDrawing *>(QStringLiteral("drawing")); }
+    // Typed as a user types, key by key, over what the entry held; then left with Tab.
+    void type(const char *name, const QString &text) const
+    {
+        ui::TDecimalEntry *e = entry(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+};
+
+QStringList list(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *text : texts)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+} // namespace
+
+class ShimsOnAnyJawWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_reporter.emplace(app::showErrorBox); }
+    void cleanup() { m_reporter.reset(); }
+
+    void openedFromTheCalculatorWithItsValues();
+    void answersAsTheUserTypes_data();
+    void answersAsTheUserTypes();
+    void emptyEntriesStayEmptyAndTheWindowAsks();
+    void keyboardAloneInANaturalOrder();
+    void quickChoicesAndTheDrawingSetTheAngles();
+    void smallOffsetsAreDrawnLargerAndSaySo();
+    void entriesAreRememberedOnlyWhenChanged();
+    void entriesFollowTheCalculatorsUnit();
+    void copyPutsTheInputsAndTheShimsOnTheClipboard();
+    void theDialWindowsDeadEndOpensItWithTheReading();
+
+private:
+    std::optional<ui::ScopedExceptionReporter> m_reporter;
+};
+
+void ShimsOnAnyJawWindowTest::openedFromTheCalculatorWithItsValues()
+{
+    test::TemporaryStores stores;
+    calc::StoredLengths values;
+    ui::TForm1 form(values, stores.locations());
+    form.show();
+    form.findChild<ui::TDecimalEntry *>(QStringLiteral("eDia"))->setText(QStringLiteral("50"));
+    form.findChild<ui::TDecimalEntry *>(QStringLiteral("eWidth"))->setText(QStringLiteral("10"));
+    QString info;
+    QTimer::singleShot(0, &form, [&] {
+        auto *window = qobject_cast<ui::TShimsOnAnyJaw *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        info = window->findChild<QLabel *>(QStringLiteral("lInfo"))->text();
+        window->reject();
+    });
+    form.FormContextPopup(&form, form.mapToGlobal(QPoint(10, 10)));
+    form.PopupMenu1->hide();
+    form.ShimsOnAnyJaw1->trigger();
+    QVERIFY2(info.startsWith(QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm.")), qPrintable(info));
+}
+
+void ShimsOnAnyJawWindowTest::answersAsTheUserTypes_data()
+{
+    QTest::addColumn<calc::TenThousandths>("width");
+    QTest::addColumn<QStringList>("typed"); // entry name, text, ...
+    QTest::addColumn<QStringList>("shims");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("away from jaw 1: the calculator's packing")
+        << calc::TenThousandths{100000} << list({"eOffset", "2", "eToward", "180"})
+        << list({"3.000mm", "0.000mm", "0.000mm"}) << QString();
+    QTest::newRow("two jaws, on the edges") << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
+                                            << list({"0.000mm", "2.879mm", "9.937mm"}) << QString();
+    QTest::newRow("falls through toward jaw 1")
+        << calc::TenThousandths{100000} << list({"eOffset", "31", "eToward", "0"})
+        << list({"\u2014", "\u2014", "\u2014"})
+        << QStringLiteral("The part would fall out between the jaws. The largest offset toward 0.000\u00b0 that still "
+                          "holds it: 30.773mm.");
+    QTest::newRow("a reading trues the part up, the shims in use start at 0")
+        << calc::TenThousandths{100000} << list({"eReading", "0.1", "eHighSpot", "30"})
+        << list({"0.087mm", "0.043mm", "0.000mm"})
+        << QStringLiteral("With the dial's reading: the chuck's error taken off.");
+    QTest::newRow("a reading on a two-jaw set-up")
+        << calc::TenThousandths{100000}
+        << list({"eOffset", "2", "eToward", "0", "eUsed1", "0", "eUsed2", "3", "eUsed3", "3", "eReading", "4.12",
+               "eHighSpot", "5"})
+        << list({"0.000mm", "3.077mm", "2.766mm"})
+        << QStringLiteral("With the dial's reading: the chuck's error taken off.");
+    QTest::newRow("shims in use that would not hold the part")
+        << calc::TenThousandths{100000}
+        << list({"eUsed1", "30", "eUsed2", "0", "eUsed3", "0", "eReading", "1", "eHighSpot", "0"})
+        << list({"\u2014", "\u2014", "\u2014"})
+        << QStringLiteral("The shims in use would not hold the part: check them.");
+    QTest::newRow("an angle past a full turn")
+        << calc::TenThousandths{100000} << list({"eOffset", "2", "eToward", "361"}) << list({"", "", ""})
+        << QStringLiteral("Angles are degrees from 0 to 360.");
+}
+
+void ShimsOnAnyJawWindowTest::answersAsTheUserTypes()
+{
+    QFETCH(calc::TenThousandths, width);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shims);
+    QFETCH(QString, message);
+
+    test::TemporaryStores stores;
+    Window shown(stores, {500000, width});
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        shown.type(typed[i].toLatin1().constData(), typed[i + 1]);
+    QCOMPARE(shown.shims(), shims);
+    QCOMPARE(shown.label("lMessage"), message);
+}
+
+void ShimsOnAnyJawWindowTest::emptyEntriesStayEmptyAndTheWindowAsks()
+{
+    test::TemporaryStores stores;
+    Window shown(stores);
+    QCOMPARE(shown.label("lMessage"),
+        QStringLiteral("Enter the offset and its direction, or a dial reading to true the part up."));
+    // Tab through every entry without typing: nothing turns into 0.000.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const char *name : {"eOffset", "eToward", "eUsed1", "eUsed2", "eUsed3", "eReading", "eHighSpot"})
+        QCOMPARE(shown.entry(name)->text(), QString());
+    QCOMPARE(shown.shims(), list({"", "", ""}));
+
+    shown.type("eOffset", QStringLiteral("2"));
+    QCOMPARE(shown.label("lMessage"),
+        QStringLiteral("Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing."));
+    QCOMPARE(shown.shims(), list({"", "", ""}));
+    shown.type("eReading", QStringLiteral("0.1")); // the shims in use start as those shown: none yet
+    QCOMPARE(shown.label("lMessage"),
+        QStringLiteral("Enter where the dial reads highest, in degrees or by clicking the part's rim on the drawing."));
+    shown.type("eReading", QString()); // emptied: no reading, the offset's question again
+    QCOMPARE(shown.entry("eReading")->text(), QString());
+    QCOMPARE(shown.label("lMessage"),
+        QStringLiteral("Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing."));
+}
+
+void ShimsOnAnyJawWindowTest::keyboardAloneInANaturalOrder()
+{
+    test::TemporaryStores stores;
+    Window shown(stores);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(shown.entry("eOffset")));
+    QStringList order;
+    for (int i = 0; i < 11; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order,
+        list({"eOffset", "eToward", "cbQuick", "eUsed1", "eUsed2", "eUsed3", "bUseShown", "eReading", "eHighSpot",
+            "bCopy", "bClose"}));
+
+    // Enter in an entry or on a button keeps the window and its answer; Esc closes it.
+    shown.type("eOffset", QStringLiteral("2"));
+    shown.type("eToward", QStringLiteral("180"));
+    for (const char *name : {"eOffset", "eToward", "bCopy", "bClose"}) {
+        QWidget *widget = shown.window->findChild<QWidget *>(QLatin1String(name));
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QVERIFY2(shown.window->isVisible(), name);
+        QCOMPARE(shown.label("lShim1"), QStringLiteral("3.000mm"));
+    }
+    QTest::keyClick(shown.entry("eOffset"), Qt::Key_Escape);
+    QVERIFY(!shown.window->isVisible());
+}
+
+void ShimsOnAnyJawWindowTest::quickChoicesAndTheDrawingSetTheAngles()
+{
+    test::TemporaryStores stores;
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("2"));
+    auto *quick = shown.window->findChild<QComboBox *>(QStringLiteral("cbQuick"));
+    quick->setFocus();
+    QTest::keyClick(quick, Qt::Key_Down); // "Away from jaw 1 (180°)"
+    QCOMPARE(shown.entry("eToward")->text(), QStringLiteral("180.000"));
+    QCOMPARE(shown.shims(), list({"3.000mm", "0.000mm", "0.000mm"}));
+    QTest::keyClick(quick, Qt::Key_Down); // "Toward jaw 1 (0°)"
+    QCOMPARE(shown.entry("eToward")->text(), QStringLiteral("0.000"));
+    QCOMPARE(shown.shims(), list({"0.000mm", "3.000mm", "3.000mm"}));
+    shown.type("eToward", QStringLiteral("300"));
+    QCOMPARE(quick->currentText(), QStringLiteral("Away from jaw 2 (300\u00b0)"));
+
+    // A click to the right of the axis: 90 degrees (jaw 1 at the top, clockwise).
+    ui::TChuckDrawing *drawing = shown.drawing();
+    const QPoint axis = drawing->rect().center();
+    QTest::mouseClick(drawing, Qt::LeftButton, {}, axis + QPoint(drawing->width() / 2 - 4, 0));
+    QCOMPARE(shown.entry("eToward")->text(), QStringLiteral("90.000"));
+    QCOMPARE(shown.shims(), list({"1.732mm", "0.000mm", "3.464mm"}));
+    // A click on the part's rim: the high spot.
+    QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->rimPoint(270 * 10000).toPoint());
+    QCOMPARE(shown.entry("eHighSpot")->text(), QStringLiteral("270.000"));
+}
+
+void ShimsOnAnyJawWindowTest::smallOffsetsAreDrawnLargerAndSaySo()
+{
+    test::TemporaryStores stores;
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("0.05"));
+    shown.type("eToward", QStringLiteral("45"));
+    QCOMPARE(shown.drawing()->magnification(), 100); // 0.05 mm drawn as 5 mm on a 25 mm radius
+    shown.type("eOffset", QStringLiteral("3"));
+    QCOMPARE(shown.drawing()->magnification(), 1);
+    QVERIFY(shown.drawing()->scene().shims.has_value());
+}
+
+void ShimsOnAnyJawWindowTest::entriesAreRememberedOnlyWhenChanged()
+{
+    test::TemporaryStores stores;
+    {
+        Window shown(stores);
+        shown.type("eOffset", QStringLiteral("2"));
+        shown.type("eToward", QStringLiteral("45"));
+        shown.window->reject();
+    }
+    QFile file(stores.registryFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY2(saved.contains("\"Entries\"=\"mm|2.000|45.000|||||\""), saved.constData());
+    {
+        Window again(stores);
+        QCOMPARE(again.entry("eOffset")->text(), QStringLiteral("2.000"));
+        QCOMPARE(again.entry("eToward")->text(), QStringLiteral("45.000"));
+        QCOMPARE(again.entry("eReading")->text(), QString());
+        QVERIFY(!again.label("lShim3").isEmpty());
+        QFile::remove(stores.registryFile()); // closing unchanged writes nothing
+        again.window->reject();
+    }
+    QVERIFY(!QFile::exists(stores.registryFile()));
+}
+
+void ShimsOnAnyJawWindowTest::entriesFollowTheCalculatorsUnit()
+{
+    test::TemporaryStores stores;
+    {
+        Window shown(stores);
+        shown.type("eOffset", QStringLiteral("2.54"));
+        shown.type("eToward", QStringLiteral("180"));
+        shown.window->reject();
+    }
+    Window inInch(stores, {20000, 5000}, 0);
+    QCOMPARE(inInch.entry("eOffset")->text(), QStringLiteral("0.100"));
+    QCOMPARE(inInch.entry("eToward")->text(), QStringLiteral("180.000")); // an angle is no length
+    QCOMPARE(inInch.shims(), list({"0.150\"", "0.000\"", "0.000\""}));
+}
+
+void ShimsOnAnyJawWindowTest::copyPutsTheInputsAndTheShimsOnTheClipboard()
+{
+    test::TemporaryStores stores;
+    Window shown(stores, {500000, 40000});
+    shown.type("eOffset", QStringLiteral("6"));
+    shown.type("eToward", QStringLiteral("45"));
+    QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("bCopy")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QStringLiteral("Shims on any jaw\nPart diameter 50.000mm, jaw width 4.000mm\nOffset 6.000 toward 45.000\u00b0\n"
+                       "Jaw 1: 0.000mm\nJaw 2: 2.879mm\nJaw 3: 9.937mm\n"));
+}
+
+void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
+{
+    // 0.05 mm wanted, a 0.075 mm shim, the dial swings 0.3 mm: the chuck
+    // alone sets the part 0.1 mm out. Jaws 2 and 3 bring it back.
+    test::TemporaryStores stores;
+    ui::TDialCorrection correction(kPart, 500, 1, 750);
+    std::optional<ui::AnyJawSetUp> opened;
+    correction.OpenShimsOnAnyJaw = [&](const ui::AnyJawSetUp &setUp) { opened = setUp; };
+    correction.show();
+    auto *reading = correction.findChild<ui::TDecimalEntry *>(QStringLiteral("eReading"));
+    reading->setFocus();
+    QTest::keyClicks(reading, QStringLiteral("0.3"));
+    auto *button = correction.findChild<QPushButton *>(QStringLiteral("bAnyJaw"));
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(opened);
+
+    Window shown(stores, kPart, 1, *opened);
+    QCOMPARE(shown.entry("eOffset")->text(), QStringLiteral("0.050"));
+    QCOMPARE(shown.entry("eToward")->text(), QStringLiteral("180.000"));
+    QCOMPARE(shown.entry("eUsed1")->text(), QStringLiteral("0.075"));
+    QCOMPARE(shown.entry("eReading")->text(), QStringLiteral("0.300"));
+    QCOMPARE(shown.entry("eHighSpot")->text(), QStringLiteral("180.000"));
+    QCOMPARE(shown.shims(), list({"0.000mm", "0.075mm", "0.075mm"}));
+
+    // A reading the shim can correct hides the button again.
+    QTest::keyClick(reading, Qt::Key_Backspace);
+    QTest::keyClicks(reading, QStringLiteral("05"));
+    QVERIFY(!button->isVisible());
+}
+
+QTEST_MAIN(ShimsOnAnyJawWindowTest)
+#include "shims_on_any_jaw_window_test.moc"
