@@ -23,6 +23,7 @@ constexpr qreal kSmallestJawWidth = 6;      // pixels: knife-edge jaws still sho
 constexpr qreal kRimReach = 6;              // pixels either side of the rim that pick the high spot
 constexpr qreal kVisibleOffsetShare = 0.12; // of the part's radius
 constexpr qreal kVisibleShim = 5;           // pixels
+constexpr qreal kLabelRoom = 48;            // pixels beyond a jaw for its number and shim
 
 const QColor kPanel(0xfb, 0xfb, 0xfa);
 const QColor kFrame(0x9a, 0xa1, 0xa9);
@@ -58,7 +59,7 @@ void TChuckDrawing::setScene(const ChuckScene &scene)
     update();
 }
 
-qreal TChuckDrawing::scale() const
+qreal TChuckDrawing::naturalScale() const
 {
     const qreal half = std::min(width(), height()) / 2.0;
     const auto radius = static_cast<qreal>(calc::radiusOf(m_scene.part.diameter));
@@ -66,6 +67,34 @@ qreal TChuckDrawing::scale() const
     // A part of no size is drawn as if its jaws were its diameter.
     const qreal reference = radius > 0 ? radius : std::max<qreal>(width, 1);
     return kPartShare * half / reference;
+}
+
+std::array<calc::Extended, 3> TChuckDrawing::reaches() const
+{
+    const auto radius = static_cast<calc::Extended>(calc::radiusOf(m_scene.part.diameter));
+    if (m_scene.shims) {
+        if (const auto found = calc::reachesFor(m_scene.part, drawnCentre()))
+            return *found;
+    }
+    return {radius, radius, radius};
+}
+
+qreal TChuckDrawing::scale() const
+{
+    // The part at its natural size, unless the jaws, their numbers and
+    // shims, or the part itself would then leave the drawing.
+    const qreal half = std::min(width(), height()) / 2.0;
+    const std::array<calc::Extended, 3> reach = reaches();
+    const auto bodies = static_cast<qreal>(std::max({reach[0], reach[1], reach[2]}));
+    const calc::Point centre = drawnCentre();
+    const qreal partReach = std::hypot(static_cast<qreal>(centre.x), static_cast<qreal>(centre.y))
+        + static_cast<qreal>(calc::radiusOf(m_scene.part.diameter));
+    qreal fitted = naturalScale();
+    if (bodies > 0)
+        fitted = std::min(fitted, (half * (1 - kJawDepthShare) - kLabelRoom) / bodies);
+    if (partReach > 0)
+        fitted = std::min(fitted, (half - 8) / partReach);
+    return std::max(fitted, naturalScale() / 100);
 }
 
 QPointF TChuckDrawing::axis() const { return {width() / 2.0, height() / 2.0}; }
@@ -78,7 +107,7 @@ QPointF TChuckDrawing::toScreen(calc::Point p) const
 
 int TChuckDrawing::magnification() const
 {
-    const qreal pixels = scale();
+    const qreal pixels = naturalScale();
     const qreal partPixels = static_cast<qreal>(calc::radiusOf(m_scene.part.diameter)) * pixels;
     qreal needed = 1;
     const qreal offsetPixels =
@@ -158,11 +187,7 @@ void TChuckDrawing::paintEvent(QPaintEvent *)
 
     // Each face's reach with the part where it is drawn; the jaws' bodies
     // all stand where the farthest face is, the shims filling the rest.
-    std::array<calc::Extended, 3> reaches{radius, radius, radius};
-    if (m_scene.shims) {
-        if (const auto found = calc::reachesFor(m_scene.part, centre))
-            reaches = *found;
-    }
+    const std::array<calc::Extended, 3> reaches = this->reaches();
     const calc::Extended bodies = std::max({reaches[0], reaches[1], reaches[2]});
     const qreal jawWidth = std::max(static_cast<qreal>(m_scene.part.width) * pixels, kSmallestJawWidth);
     const qreal jawDepth = kJawDepthShare * half;
@@ -183,25 +208,41 @@ void TChuckDrawing::paintEvent(QPaintEvent *)
         }
         painter.restore();
 
-        // The jaw's number on its body and its shim beside it, upright.
+        // Beyond the jaw, upright: its number, and its shim's thickness.
         const qreal angle = qDegreesToRadians(120.0 * jaw);
         const QPointF outward(std::sin(angle), -std::cos(angle));
-        const QPointF across(std::cos(angle), std::sin(angle));
-        const QPointF numberAt = axis() + outward * (bodyAt + jawDepth / 2);
+        const QPointF badge = axis() + outward * (bodyAt + jawDepth + 13);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kInk);
+        painter.drawEllipse(badge, 10, 10);
         painter.setPen(Qt::white);
         QFont bold = font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(QRectF(numberAt - QPointF(10, 10), QSizeF(20, 20)), Qt::AlignCenter, QString::number(jaw + 1));
-        painter.setFont(font());
+        painter.drawText(QRectF(badge - QPointF(10, 10), QSizeF(20, 20)), Qt::AlignCenter, QString::number(jaw + 1));
         if (m_scene.shims && m_scene.labelled) {
             const QString thickness =
                 lengthWithMark((*m_scene.shims)[static_cast<std::size_t>(jaw)], m_scene.unitIndex, format);
-            const QPointF labelAt = axis() + outward * (bodyAt + jawDepth / 2) + across * (jawWidth / 2 + 6);
-            const QRectF box(labelAt.x(), labelAt.y() - 9, 110, 18);
-            painter.setPen(kInk);
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, thickness);
+            const QFontMetricsF metrics(bold);
+            const QSizeF size(metrics.horizontalAdvance(thickness) + 8, metrics.height() + 2);
+            // Above jaw 1's number, below the others'.
+            const qreal below = outward.y() < 0 ? -1 : 1;
+            QRectF box(
+                QPointF(badge.x() - size.width() / 2, badge.y() + below * (12 + size.height() / 2) - size.height() / 2),
+                size);
+            // Kept within the drawing.
+            if (box.right() > width() - 2)
+                box.moveRight(width() - 2);
+            if (box.left() < 2)
+                box.moveLeft(2);
+            if (box.top() < 2)
+                box.moveTop(2);
+            if (box.bottom() > height() - 2)
+                box.moveBottom(height() - 2);
+            painter.setPen(QColor(0x7a, 0x52, 0x0c));
+            painter.drawText(box, Qt::AlignCenter, thickness);
         }
+        painter.setFont(font());
     }
 
     // The axis, the direction asked for, the part and its high spot.

@@ -51,16 +51,19 @@ public:
     std::function<void(calc::AngleCount)> OnDirectionClick;
     std::function<void(calc::AngleCount)> OnHighSpotClick;
 
-    QSize sizeHint() const override { return {300, 300}; }
-    QSize minimumSizeHint() const override { return {240, 240}; }
+    QSize sizeHint() const override { return {380, 380}; }
+    QSize minimumSizeHint() const override { return {320, 320}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    // Pixels per count, and the drawing's centre.
+    // Pixels per count: the part a good size, unless the scene would not fit.
+    qreal naturalScale() const;
     qreal scale() const;
+    // How far each face reaches in from the axis with the part where it is drawn.
+    std::array<calc::Extended, 3> reaches() const;
     QPointF axis() const;
     QPointF toScreen(calc::Point p) const;
     calc::Point drawnCentre() const;

@@ -189,6 +189,10 @@ TShimsOnAnyJaw::Question TShimsOnAnyJaw::question() const
     if (highSpot && *highSpot >= 0)
         asked.highSpot = highSpot;
 
+    if (m_part.diameter <= 0) {
+        asked.missing = QStringLiteral("Enter the part's diameter and the jaw width in the calculator first.");
+        return asked;
+    }
     if ((toward && *toward < 0) || (highSpot && *highSpot < 0)) {
         asked.missing = QStringLiteral("Angles are degrees from 0 to 360.");
         return asked;
