@@ -9,6 +9,7 @@
 #include <event_guard.h>
 #include <form1.h>
 #include <shims_on_any_jaw_window.h>
+#include <store_locations.h>
 #include <test_environment.h>
 
 #include <QAction>
@@ -58,6 +59,22 @@ struct Window {
         QTest::keyClick(e, Qt::Key_Tab);
     }
 };
+
+const std::u16string kKey = u"Software\\Kestrova\\ShimsOnAnyJaw";
+
+// A value of the window's key as stored (the registry on Windows).
+QString stored(const test::TemporaryStores &stores, const std::u16string &name)
+{
+    const auto store = settings::openRegistryStore(stores.locations(), kKey);
+    QString value;
+    try {
+        value = QString::fromStdU16String(store->read(name));
+    } catch (...) {
+        // none
+    }
+    store->close();
+    return value;
+}
 
 QStringList list(std::initializer_list<const char *> texts)
 {
@@ -267,21 +284,29 @@ void ShimsOnAnyJawWindowTest::entriesAreRememberedOnlyWhenChanged()
         shown.type("eToward", QStringLiteral("45"));
         shown.window->reject();
     }
-    QFile file(stores.registryFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
-    QVERIFY2(saved.contains("\"Entries\"=\"mm|2.000|45.000|||||\""), saved.constData());
+    QCOMPARE(stored(stores, u"Entries"), QStringLiteral("mm|2.000|45.000|||||"));
+    {
+        // A value of its own in the key tells whether closing rewrote it.
+        const auto store = settings::openRegistryStore(stores.locations(), kKey);
+        store->write(u"Marker", u"kept");
+        store->close();
+    }
     {
         Window again(stores);
         QCOMPARE(again.entry("eOffset")->text(), QStringLiteral("2.000"));
         QCOMPARE(again.entry("eToward")->text(), QStringLiteral("45.000"));
         QCOMPARE(again.entry("eReading")->text(), QString());
         QVERIFY(!again.label("lShim3").isEmpty());
-        QFile::remove(stores.registryFile()); // closing unchanged writes nothing
-        again.window->reject();
+        again.window->reject(); // unchanged: nothing is written
     }
-    QVERIFY(!QFile::exists(stores.registryFile()));
+    QCOMPARE(stored(stores, u"Marker"), QStringLiteral("kept"));
+    {
+        Window changed(stores);
+        changed.type("eOffset", QString());
+        changed.window->reject();
+    }
+    QCOMPARE(stored(stores, u"Entries"), QStringLiteral("mm||45.000|||||"));
+    QCOMPARE(stored(stores, u"Marker"), QString());
 }
 
 void ShimsOnAnyJawWindowTest::entriesFollowTheCalculatorsUnit()
