@@ -82,6 +82,9 @@ using JawShims = std::array<TenThousandths, 3>;
 
 // The unit vector of an angle; exact at every multiple of 30 degrees.
 Point directionOf(AngleCount angle);
+// The angle of a point seen from the axis, to the nearest thousandth of a
+// degree (0 for the axis itself).
+AngleCount angleOf(Point point);
 // The centre an offset toward an angle puts the part at.
 Point offsetToward(TenThousandths offset, AngleCount angle);
 

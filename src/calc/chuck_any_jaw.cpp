@@ -214,6 +214,13 @@ Point directionOf(AngleCount angle)
     }
 }
 
+AngleCount angleOf(Point point)
+{
+    const Extended turns = std::atan2(point.y, point.x) / ext::mul(2, kPi);
+    const auto thousandths = static_cast<AngleCount>(std::llround(turns * 360'000));
+    return normalised(thousandths * (kFullTurn / 360'000));
+}
+
 Point offsetToward(TenThousandths offset, AngleCount angle)
 {
     return scaled(directionOf(angle), static_cast<Extended>(offset));

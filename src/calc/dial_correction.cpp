@@ -91,6 +91,8 @@ AnyJawShims shimsOnAnyJaw(
     }
     if (!shims) {
         result.outcome = Outcome::FallsThrough;
+        result.fallsThroughToward = dial ? angleOf(result.target) : toward;
+        result.largestOffset = largestHoldingOffsetToward(part, directionOf(result.fallsThroughToward)).value_or(0);
         return result;
     }
     result.shims = *shims;

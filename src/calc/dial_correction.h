@@ -85,6 +85,11 @@ struct AnyJawShims {
     Point chuckError; // with a reading: where the part runs less where the shims in use put it
     Point target;     // the centre packed for
     JawShims shims{};
+    // FallsThrough: the direction of the centre packed for (the angle asked
+    // for, or with a reading where its correction points), to the
+    // thousandth of a degree, and the largest offset there that holds.
+    AngleCount fallsThroughToward = 0;
+    TenThousandths largestOffset = 0;
 };
 
 AnyJawShims shimsOnAnyJaw(

@@ -11,9 +11,6 @@
 #include <shim_chart.h>
 #include <utf8.h>
 
-#include <cmath>
-#include <cstdio>
-
 namespace kestrova::cli {
 
 namespace {
@@ -131,17 +128,6 @@ Outcome correct(const Request &request)
     return {kBadInput, {}, "kestrova-cli: --packing: the part falls through with a shim that thick\n"};
 }
 
-// "toward 183.215 degrees": the direction of a centre, for a message.
-std::string directionText(calc::Point centre)
-{
-    long double degrees = std::atan2(centre.y, centre.x) * 180 / 3.14159265358979323846264338327950288L;
-    if (degrees < 0)
-        degrees += 360;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3Lf", degrees);
-    return std::string("toward ") + (std::string(text) == "360.000" ? "0.000" : text) + " degrees";
-}
-
 Outcome shims(const Request &request)
 {
     using Found = calc::AnyJawShims::Outcome;
@@ -153,16 +139,12 @@ Outcome shims(const Request &request)
     case Found::Shims: break;
     case Found::ShimsInUseFallThrough:
         return {kBadInput, {}, "kestrova-cli: --shims: the shims in use would not hold the part\n"};
-    case Found::FallsThrough: {
+    case Found::FallsThrough:
         // Toward the angle given, or with a reading toward the centre packed for.
-        calc::Point direction = calc::directionOf(request.toward);
-        if (const long double length = std::hypot(found.target.x, found.target.y); dial && length > 0)
-            direction = {found.target.x / length, found.target.y / length};
-        const auto limit = calc::largestHoldingOffsetToward(request.part, direction);
         return {kFallsThrough, {},
-            "kestrova-cli: the part would fall out between the jaws; the largest offset " + directionText(direction)
-                + " that still holds it: " + numberWithMark(limit.value_or(0), request.unit) + "\n"};
-    }
+            "kestrova-cli: the part would fall out between the jaws; the largest offset toward "
+                + number(found.fallsThroughToward)
+                + " degrees that still holds it: " + numberWithMark(found.largestOffset, request.unit) + "\n"};
     }
     std::string out;
     for (std::size_t i = 0; i < 3; ++i)

@@ -14,8 +14,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <cmath>
-
 namespace kestrova::ui {
 
 using settings::userNumberFormat;
@@ -261,21 +259,12 @@ void TShimsOnAnyJaw::showShims()
         if (asked.dial)
             message = QStringLiteral("With the dial's reading: the chuck's error taken off.");
         break;
-    case Outcome::FallsThrough: {
-        calc::Point direction = calc::directionOf(asked.toward);
-        if (const long double size = std::hypot(found.target.x, found.target.y); asked.dial && size > 0)
-            direction = {found.target.x / size, found.target.y / size};
-        const auto limit = calc::largestHoldingOffsetToward(m_part, direction);
-        long double degrees = std::atan2(direction.y, direction.x) * 180 / 3.14159265358979323846264338327950288L;
-        if (degrees < 0)
-            degrees += 360;
+    case Outcome::FallsThrough:
         message = QStringLiteral("The part would fall out between the jaws. The largest offset toward %1\u00b0 that "
                                  "still holds it: %2.")
-                      .arg(angleText(calc::AngleCount(std::llround(degrees * 10)) * (kDegree / 10)),
-                          length(limit.value_or(0)));
+                      .arg(angleText(found.fallsThroughToward), length(found.largestOffset));
         scene.shims.reset();
         break;
-    }
     case Outcome::ShimsInUseFallThrough:
         message = QStringLiteral("The shims in use would not hold the part: check them.");
         scene.centre = {};

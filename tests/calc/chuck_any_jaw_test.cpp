@@ -187,6 +187,13 @@ TEST(AnyJawDial, ShimsInUseThatDoNotHoldAndCorrectionsThatFallThrough)
         shimsOnAnyJaw(part, 200000, 1'800'000, AnyJawReading{{*packingFor(part, 200000), 0, 0}, 380000, 1'800'000});
     EXPECT_EQ(found.outcome, AnyJawShims::Outcome::FallsThrough);
     EXPECT_NEAR(static_cast<double>(found.target.x), -210000.0, 1.0);
+    EXPECT_EQ(found.fallsThroughToward, 1'800'000);
+    EXPECT_EQ(found.largestOffset, 202070); // the packing calculation's limit, 20.207 mm
+    // Without a reading, toward the angle asked for.
+    const AnyJawShims asked = shimsOnAnyJaw(part, 310000, 450000, std::nullopt);
+    EXPECT_EQ(asked.outcome, AnyJawShims::Outcome::FallsThrough);
+    EXPECT_EQ(asked.fallsThroughToward, 450000);
+    EXPECT_EQ(asked.largestOffset, *largestHoldingOffsetToward(part, directionOf(450000)));
 }
 
 } // namespace
