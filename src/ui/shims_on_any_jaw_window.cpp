@@ -131,9 +131,7 @@ void TShimsOnAnyJaw::applySetUp(const AnyJawSetUp &setUp)
     const calc::NumberFormat format = userNumberFormat();
     ui->eOffset->setText(lengthAlone(setUp.offset, format));
     ui->eToward->setText(angleText(setUp.toward));
-    ui->eUsed1->setText(lengthAlone(setUp.shimsInUse[0], format));
-    ui->eUsed2->setText(lengthAlone(setUp.shimsInUse[1], format));
-    ui->eUsed3->setText(lengthAlone(setUp.shimsInUse[2], format));
+    setShimsInUse(setUp.shimsInUse);
     ui->eReading->setText(lengthAlone(setUp.reading, format));
     ui->eHighSpot->setText(angleText(setUp.highSpot));
 }
@@ -310,13 +308,14 @@ void TShimsOnAnyJaw::cbQuickActivated(QObject *, int index)
     ui->eToward->setText(angleText(ui->cbQuick->itemData(index).value<calc::AngleCount>()));
 }
 
-void TShimsOnAnyJaw::bUseShownClick(QObject *)
+void TShimsOnAnyJaw::bUseShownClick(QObject *) { setShimsInUse(m_shown.value_or(calc::JawShims{})); }
+
+void TShimsOnAnyJaw::setShimsInUse(const calc::JawShims &shims)
 {
-    const calc::JawShims shown = m_shown.value_or(calc::JawShims{});
     const calc::NumberFormat format = userNumberFormat();
-    ui->eUsed1->setText(lengthAlone(shown[0], format));
-    ui->eUsed2->setText(lengthAlone(shown[1], format));
-    ui->eUsed3->setText(lengthAlone(shown[2], format));
+    ui->eUsed1->setText(lengthAlone(shims[0], format));
+    ui->eUsed2->setText(lengthAlone(shims[1], format));
+    ui->eUsed3->setText(lengthAlone(shims[2], format));
 }
 
 void TShimsOnAnyJaw::bCopyClick(QObject *)

@@ -72,6 +72,7 @@ private:
     Question question() const;
     void showShims();
     void applySetUp(const AnyJawSetUp &setUp);
+    void setShimsInUse(const calc::JawShims &shims);
     std::array<TDecimalEntry *, 7> entries() const;
     QString length(calc::TenThousandths count) const;
 
