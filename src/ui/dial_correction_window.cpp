@@ -64,12 +64,20 @@ void TDialCorrection::bAnyJawClick(QObject *)
 
 void TDialCorrection::showCorrection()
 {
+    describeCorrection();
+    // Set once, not hidden and shown again: hiding the button as the focus
+    // moves to it (the reading re-renders when Tab leaves it) would send
+    // the focus past it.
+    ui->bAnyJaw->setVisible(m_otherJaws.has_value() && OpenShimsOnAnyJaw);
+}
+
+void TDialCorrection::describeCorrection()
+{
     using Outcome = calc::DialCorrection::Outcome;
     ui->lOffsetNow->clear();
     ui->lChuckError->clear();
     ui->lShimToUse->clear();
     ui->lReason->setStyleSheet({});
-    ui->bAnyJaw->hide();
     m_otherJaws.reset();
 
     // An empty entry is not given yet, while 0.000 is a length: the part runs true.
@@ -104,7 +112,6 @@ void TDialCorrection::showCorrection()
                           .arg(length((*other)[1]), length((*other)[2]));
             constexpr calc::AngleCount kAwayFromThisJaw = calc::kFullTurn / 2;
             m_otherJaws = AnyJawSetUp{m_wantedOffset, kAwayFromThisJaw, {*shimUsed, 0, 0}, *reading, kAwayFromThisJaw};
-            ui->bAnyJaw->setVisible(static_cast<bool>(OpenShimsOnAnyJaw));
         }
         break;
     case Outcome::FallsThrough:

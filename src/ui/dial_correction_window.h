@@ -41,6 +41,8 @@ public:
 
 private:
     void showCorrection();
+    // The labels and the set-up the button opens, for the entries as they are.
+    void describeCorrection();
     QString length(calc::TenThousandths count) const;
 
     std::unique_ptr<Ui::DialCorrection> ui;

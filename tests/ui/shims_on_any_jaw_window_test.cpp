@@ -345,12 +345,16 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     std::optional<ui::AnyJawSetUp> opened;
     correction.OpenShimsOnAnyJaw = [&](const ui::AnyJawSetUp &setUp) { opened = setUp; };
     correction.show();
+    QApplication::setActiveWindow(&correction);
     auto *reading = correction.findChild<ui::TDecimalEntry *>(QStringLiteral("eReading"));
     reading->setFocus();
     QTest::keyClicks(reading, QStringLiteral("0.3"));
     auto *button = correction.findChild<QPushButton *>(QStringLiteral("bAnyJaw"));
     QVERIFY(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
+    // Tab from the reading (which re-renders it as 0.300) reaches the button, and Space opens the window.
+    QTest::keyClick(reading, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
+    QTest::keyClick(button, Qt::Key_Space);
     QVERIFY(opened);
 
     Window shown(stores, kPart, 1, *opened);
@@ -362,8 +366,9 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     QCOMPARE(shown.shims(), list({"0.000mm", "0.075mm", "0.075mm"}));
 
     // A reading the shim can correct hides the button again.
-    QTest::keyClick(reading, Qt::Key_Backspace);
-    QTest::keyClicks(reading, QStringLiteral("05"));
+    reading->setFocus();
+    reading->selectAll();
+    QTest::keyClicks(reading, QStringLiteral("0.05"));
     QVERIFY(!button->isVisible());
 }
 
