@@ -2,8 +2,8 @@
 // the boxes made for them, on a system without Tahoma of its own too.
 
 #include <fonts.h>
-#include <form1.h>
-#include <form2.h>
+#include <calculator_window.h>
+#include <about_window.h>
 #include <skin_manager.h>
 #include <test_environment.h>
 

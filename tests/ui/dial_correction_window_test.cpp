@@ -4,7 +4,7 @@
 #include <dial_correction_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
+#include <calculator_window.h>
 #include <test_environment.h>
 
 #include <decimal_entry.h>

@@ -3,7 +3,7 @@
 
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
+#include <calculator_window.h>
 #include <modal_boxes.h>
 #include <shim_chart_window.h>
 #include <test_environment.h>

@@ -7,7 +7,7 @@
 #include <dial_correction_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
+#include <calculator_window.h>
 #include <shims_on_any_jaw_window.h>
 #include <store_locations.h>
 #include <test_environment.h>

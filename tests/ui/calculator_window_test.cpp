@@ -3,7 +3,7 @@
 
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
+#include <calculator_window.h>
 #include <modal_boxes.h>
 #include <test_environment.h>
 
@@ -355,4 +355,4 @@ void Form1Test::hoveringTheLinkShrinksItsText()
 }
 
 QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+#include "calculator_window_test.moc"

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "calculator_window.h"
 
 #include "build_info.h"
 #include "click_handler.h"
@@ -7,7 +7,7 @@
 #include "message_boxes.h"
 #include "shim_chart_window.h"
 #include "shims_on_any_jaw_window.h"
-#include "ui_form1.h"
+#include "ui_calculatorwindow.h"
 #include "user_number_format.h"
 
 #include <length_text.h>
