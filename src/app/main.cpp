@@ -17,9 +17,9 @@
 #include "session_end.h"
 #include "skin_manager.h"
 
-#include <event_guard.h>
-#include <calculator_window.h>
 #include <about_window.h>
+#include <calculator_window.h>
+#include <event_guard.h>
 #include <fp_mode.h>
 #include <store_locations.h>
 #include <stored_lengths.h>

@@ -173,7 +173,7 @@ void TForm1::ShimsOnAnyJaw1Click(QObject *) { openShimsOnAnyJaw(std::nullopt); }
 
 void TForm1::openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp)
 {
-    TShimsOnAnyJaw window(
+    ShimsOnAnyJawWindow window(
         {m_values.DiaValue, m_values.WidthValue}, ui->RadioGroup1->ItemIndex(), m_stores, setUp, this);
     window.exec();
 }

@@ -1,7 +1,7 @@
 // The About window: placement, focus, closing, and what it keeps.
 
-#include <calculator_window.h>
 #include <about_window.h>
+#include <calculator_window.h>
 #include <test_environment.h>
 
 #include <decimal_entry.h>

@@ -1,9 +1,9 @@
 // The calculator window end to end: typing, unit switch, Calculate, the
 // warning and error boxes, first start.
 
+#include <calculator_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <calculator_window.h>
 #include <modal_boxes.h>
 #include <test_environment.h>
 
