@@ -94,8 +94,8 @@ qreal TChuckDrawing::scale() const
     // The part at its natural size, unless the jaws, their numbers and
     // shims, or the part itself would then leave the drawing.
     const qreal half = std::min(width(), height()) / 2.0;
-    const std::array<calc::Extended, 3> reach = reaches();
-    const auto bodies = static_cast<qreal>(std::max({reach[0], reach[1], reach[2]}));
+    const std::array<qreal, 3> body = bodies();
+    const qreal bodies = std::max({body[0], body[1], body[2]});
     const auto distance = [](calc::Point p) { return std::hypot(static_cast<qreal>(p.x), static_cast<qreal>(p.y)); };
     qreal farthest = distance(drawnCentre());
     if (m_scene.runningNow)
@@ -193,17 +193,27 @@ QPointF TChuckDrawing::outwardOf(int jaw)
     return {std::sin(angle), -std::cos(angle)};
 }
 
-qreal TChuckDrawing::bodiesAt() const
+std::array<qreal, 3> TChuckDrawing::bodies() const
 {
-    // The jaws' bodies all stand where the farthest face is, the shims filling the rest.
+    // Each jaw's body stands behind its shim, drawn as much larger than
+    // life as the offset; without shims to show, all stand where the
+    // farthest face is.
     const std::array<calc::Extended, 3> reach = reaches();
-    return static_cast<qreal>(std::max({reach[0], reach[1], reach[2]})) * scale();
+    const auto farthest = static_cast<qreal>(std::max({reach[0], reach[1], reach[2]}));
+    if (!m_scene.shims)
+        return {farthest, farthest, farthest};
+    const auto times = static_cast<qreal>(magnification());
+    std::array<qreal, 3> body{};
+    for (std::size_t i = 0; i < 3; ++i)
+        body[i] = static_cast<qreal>(reach[i]) + static_cast<qreal>((*m_scene.shims)[i]) * times;
+    return body;
 }
 
 QRectF TChuckDrawing::badgeRect(int jaw) const
 {
     const qreal half = std::min(width(), height()) / 2.0;
-    const QPointF centre = axis() + outwardOf(jaw) * (bodiesAt() + kJawDepthShare * half + kBadgeGap);
+    const qreal bodyAt = bodies()[static_cast<std::size_t>(jaw)] * scale();
+    const QPointF centre = axis() + outwardOf(jaw) * (bodyAt + kJawDepthShare * half + kBadgeGap);
     return {centre - QPointF(kBadgeRadius, kBadgeRadius), QSizeF(2 * kBadgeRadius, 2 * kBadgeRadius)};
 }
 
@@ -248,16 +258,20 @@ QRectF TChuckDrawing::thicknessRect(int jaw) const
 
 QRectF TChuckDrawing::highSpotLabelRect() const
 {
-    // Inside the part, by the mark: clear of the jaws and of the drawing's edge.
+    // Inside the part, beside the mark along the rim: clear of the jaws, of
+    // the drawing's edge and of the arrow, which runs along a radius.
     const calc::Point at = m_scene.runningNow ? magnified(*m_scene.runningNow) : drawnCentre();
     const QPointF centre = toScreen(at);
     const QPointF spot = centre + (rimPoint(m_scene.highSpot.value_or(0)) - toScreen(drawnCentre()));
-    const QPointF out = spot - centre;
-    const qreal length = std::max<qreal>(std::hypot(out.x(), out.y()), 1);
+    const QPointF out = (spot - centre) / std::max<qreal>(std::hypot(spot.x() - centre.x(), spot.y() - centre.y()), 1);
+    const QPointF along(-out.y(), out.x());
     const QFontMetricsF metrics(font());
-    const QString word = tr("high");
-    const QSizeF size(metrics.horizontalAdvance(word) + 4, metrics.height());
-    const QPointF middle = spot - out / length * (kHighMarkLength + 2 + size.height() / 2 + size.width() / 4);
+    const QSizeF size(metrics.horizontalAdvance(tr("high")) + 4, metrics.height());
+    const auto halfExtent = [&](QPointF direction) {
+        return (std::abs(direction.x()) * size.width() + std::abs(direction.y()) * size.height()) / 2;
+    };
+    const QPointF middle = spot - out * (halfExtent(out) + kLabelGap + kHighMarkLength / 2)
+        + along * (halfExtent(along) + kHighMarkLength / 2 + kLabelGap);
     return {middle - QPointF(size.width(), size.height()) / 2, size};
 }
 
@@ -285,18 +299,19 @@ void TChuckDrawing::drawJaws(QPainter &painter) const
     const qreal pixels = scale();
     const qreal half = std::min(width(), height()) / 2.0;
     const std::array<calc::Extended, 3> reach = reaches();
-    const qreal bodyAt = bodiesAt();
+    const std::array<qreal, 3> body = bodies();
     const qreal jawWidth = std::max(static_cast<qreal>(m_scene.part.width) * pixels, kSmallestJawWidth);
     const qreal jawDepth = kJawDepthShare * half;
-    for (int jaw = 0; jaw < 3; ++jaw) {
-        const qreal shimPixels = bodyAt - static_cast<qreal>(reach[static_cast<std::size_t>(jaw)]) * pixels;
+    for (std::size_t jaw = 0; jaw < 3; ++jaw) {
+        const qreal bodyAt = body[jaw] * pixels;
+        const qreal shimPixels = bodyAt - static_cast<qreal>(reach[jaw]) * pixels;
         painter.save();
         painter.translate(axis());
-        painter.rotate(120.0 * jaw); // clockwise on the screen
+        painter.rotate(120.0 * static_cast<qreal>(jaw)); // clockwise on the screen
         painter.setPen(QPen(kInk, 1));
         painter.setBrush(kJaw);
         painter.drawRect(QRectF(-jawWidth / 2, -(bodyAt + jawDepth), jawWidth, jawDepth));
-        if (shimPixels > 0) {
+        if (shimPixels > 0.5) {
             painter.setBrush(kShim);
             painter.drawRect(QRectF(-jawWidth / 2, -bodyAt, jawWidth, shimPixels));
         }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -79,7 +80,8 @@ private:
     calc::Point drawnCentre() const;
     // The unit vector from the axis toward jaw i, on the screen.
     static QPointF outwardOf(int jaw);
-    qreal bodiesAt() const;
+    // How far out each jaw's body stands, in counts as drawn.
+    std::array<qreal, 3> bodies() const;
     QString thicknessText(int jaw) const;
 
     void drawJaws(QPainter &painter) const;
