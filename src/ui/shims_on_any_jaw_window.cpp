@@ -6,6 +6,7 @@
 #include "user_number_format.h"
 #include "window_lengths.h"
 
+#include <any_jaw_shims.h>
 #include <dial_correction.h>
 #include <length_text.h>
 #include <nice_settings.h>
