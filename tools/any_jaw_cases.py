@@ -202,7 +202,7 @@ if __name__ == "__main__":
         ("ShimsMeetTowardJaw2", 20, 10, 11.547, 120),
         ("ShimsMeetTowardJaw3", 50, 10, 27.382, 240),
         ("ShimsMeetAt20", 20, 10, 11, 20),
-        ("ShimsMeetAt100", 50, 10, 25, 100),
+        ("ContactsGiveWayFirstAt100", 50, 10, 25, 100),
         ("OneShimUntouchedAt180", 20, 10, 11.547, 180),
     ]
     for name, d, w, e, a in cases:

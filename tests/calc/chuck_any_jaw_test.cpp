@@ -65,7 +65,7 @@ const TowardCase kTowardCases[] = {
     {"ShimsMeetTowardJaw2", {200000, 100000}, 115470, 1200000, JawShims{186602, 0, 186602}, 115470},
     {"ShimsMeetTowardJaw3", {500000, 100000}, 273820, 2400000, std::nullopt, 273810},
     {"ShimsMeetAt20", {200000, 100000}, 110000, 200000, JawShims{0, 141241, 189798}, 126710},
-    {"ShimsMeetAt100", {500000, 100000}, 250000, 1000000, JawShims{370866, 0, 449744}, 250290},
+    {"ContactsGiveWayFirstAt100", {500000, 100000}, 250000, 1000000, JawShims{370866, 0, 449744}, 250290},
     // One shim is in no other's way: the packing calculation's 20 / sqrt(3).
     {"OneShimUntouchedAt180", {200000, 100000}, 115470, 1800000, JawShims{159808, 0, 0}, 115470},
 };
