@@ -8,6 +8,7 @@
 #include "window_angles.h"
 #include "window_lengths.h"
 
+#include <any_jaw_shims.h>
 #include <dial_correction.h>
 #include <length_in_unit.h>
 #include <length_text.h>
