@@ -90,25 +90,35 @@ void TDialCorrection::describeCorrection()
         return;
     }
     const calc::DialCorrection found = calc::correctFromDial(m_part, {m_wantedOffset, *shimUsed, *reading});
-    ui->lOffsetNow->setText(length(found.measuredOffset));
+    // The figures as shown add up: the offset the part runs at less the
+    // shim's own offset is the error.
+    ui->lOffsetNow->setText(length(found.shown.runsAt));
     if (found.outcome != Outcome::ShimUsedFallsThrough) // no error without the shim's own offset
-        ui->lChuckError->setText(length(found.chuckError));
+        ui->lChuckError->setText(length(found.shown.chuckError));
     QString reason;
     switch (found.outcome) {
     case Outcome::UseShim:
         reason = QStringLiteral("That shim packs for an offset of %1; with the chuck's error the part runs at %2.")
-                     .arg(length(found.correctedOffset), length(m_wantedOffset));
+                     .arg(length(found.shown.packedFor), length(m_wantedOffset));
         break;
     case Outcome::KeepShim: reason = QStringLiteral("The reading gives the offset wanted: keep the shim."); break;
     case Outcome::NoShimNeeded:
         reason = QStringLiteral("The chuck's error alone gives the offset wanted: no shim is needed.");
         break;
     case Outcome::NoShimGivesIt:
-        reason = QStringLiteral("Without a shim the chuck alone sets the part %1 off centre in the shim's "
-                                "direction, further than the %2 wanted: no shim under this jaw can give the offset.")
-                     .arg(length(found.chuckError), length(m_wantedOffset));
+        if (*shimUsed != 0)
+            reason = QStringLiteral("Without a shim the chuck alone sets the part %1 off centre in the shim's "
+                                    "direction, further than the %2 wanted: no shim under this jaw can give the "
+                                    "offset.")
+                         .arg(length(found.shown.chuckError), length(m_wantedOffset));
+        else
+            reason = QStringLiteral("With no shim in, the chuck alone sets the part %1 off centre, away from the "
+                                    "jaw to be packed, further than the %2 wanted: no shim under that jaw can give "
+                                    "the offset.")
+                         .arg(length(found.shown.runsAt), length(m_wantedOffset));
         if (const auto &other = found.onTheOtherJaws) {
-            reason += QStringLiteral("\nTake the shim out and put %1 under jaw 2 and %2 under jaw 3.")
+            reason += (*shimUsed != 0 ? QStringLiteral("\nTake the shim out and put %1 under jaw 2 and %2 under jaw 3.")
+                                      : QStringLiteral("\nPut %1 under jaw 2 and %2 under jaw 3."))
                           .arg(length((*other)[1]), length((*other)[2]));
             constexpr calc::AngleCount kAwayFromThisJaw = calc::kFullTurn / 2;
             m_otherJaws = AnyJawSetUp{m_wantedOffset, kAwayFromThisJaw, {*shimUsed, 0, 0}, *reading, kAwayFromThisJaw};

@@ -9,7 +9,6 @@
 #include "window_lengths.h"
 
 #include <any_jaw_shims.h>
-#include <dial_correction.h>
 #include <length_in_unit.h>
 #include <length_text.h>
 #include <nice_settings.h>
@@ -284,9 +283,11 @@ void ShimsOnAnyJawWindow::showShims()
         break;
     case Outcome::FallsThrough:
         if (asked.dial)
-            message = tr("The part would fall out between the jaws: to run where wanted it must be packed off "
-                         "centre toward %1\u00b0, and the largest offset that way that still holds it is %2.")
-                          .arg(angleText(found.fallsThroughToward, userNumberFormat()), length(found.largestOffset));
+            message = tr("The part would fall out between the jaws: to run where wanted, with the chuck's error "
+                         "taken off, it must be packed %1 toward %2\u00b0; the largest offset in that direction that "
+                         "still holds it: %3.")
+                          .arg(length(found.offsetPackedFor), angleText(found.fallsThroughToward, userNumberFormat()),
+                              length(found.largestOffset));
         else
             message = tr("The part would fall out between the jaws. The largest offset toward %1\u00b0 that still "
                          "holds it: %2.")

@@ -141,6 +141,22 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                          "shim's direction, further than the 0.050mm wanted: no shim under this jaw "
                                          "can give the offset.\nTake the shim out and put 0.075mm under jaw 2 and "
                                          "0.075mm under jaw 3.";
+    QTest::newRow("the figures shown add up") << calc::TenThousandths{20000} << "3"
+                                              << "3.999"
+                                              << "2.000mm"
+                                              << "0.000mm"
+                                              << "3.000mm"
+                                              << "The reading gives the offset wanted: keep the shim.";
+    QTest::newRow("no shim in, the chuck alone sets the part off")
+        << calc::TenThousandths{0} << "0"
+        << "4"
+        << "2.000mm"
+        << "2.000mm"
+        << "none"
+        << "With no shim in, the chuck alone sets the part 2.000mm off centre, away "
+           "from the jaw to be packed, further than the 0.000mm wanted: no shim under "
+           "that jaw can give the offset.\nPut 3.000mm under jaw 2 and 3.000mm under "
+           "jaw 3.";
     QTest::newRow("no shim needed") << calc::TenThousandths{500} << "0.001"
                                     << "0.102"
                                     << "0.051mm"

@@ -153,10 +153,10 @@ void ShimsOnAnyJawWindowTest::answersAsTheUserTypes_data()
     QTest::newRow("two jaws, on the edges") << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
                                             << list({"0.000mm", "2.879mm", "9.937mm"}) << QString();
     QTest::newRow("falls through toward jaw 1")
-        << calc::TenThousandths{100000} << list({"eOffset", "31", "eToward", "0"})
+        << calc::TenThousandths{100000} << list({"eOffset", "28", "eToward", "0"})
         << list({"\u2014", "\u2014", "\u2014"})
         << QStringLiteral("The part would fall out between the jaws. The largest offset toward 0.000\u00b0 that still "
-                          "holds it: 30.773mm.");
+                          "holds it: 27.381mm.");
     QTest::newRow("a reading trues the part up, the shims in use start at 0")
         << calc::TenThousandths{100000} << list({"eReading", "0.1", "eHighSpot", "30"})
         << list({"0.087mm", "0.043mm", "0.000mm"})
@@ -592,7 +592,9 @@ void ShimsOnAnyJawWindowTest::fallingThroughAfterAReadingSaysWhichWay()
     shown.type("eReading", QStringLiteral("2"));
     shown.type("eHighSpot", QStringLiteral("180"));
     const QString message = shown.label("lMessage");
-    QVERIFY2(message.contains(QStringLiteral("to run where wanted it must be packed off centre toward")),
+    QVERIFY2(
+        message.contains(QStringLiteral(
+            "to run where wanted, with the chuck's error taken off, it must be packed 31.000mm toward 0.000\u00b0")),
         qPrintable(message));
 }
 
