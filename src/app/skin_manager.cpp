@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QWidget>
+
+#include <utility>
 
 namespace kestrova::app {
 
@@ -25,6 +28,39 @@ LoadedSheet loadSheet(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return {false, {}, QStringLiteral("Cannot load skin %1: %2").arg(path, file.errorString())};
     return {true, QString::fromUtf8(bytes), {}};
+}
+
+// Qt's style sheet parser tells of a sheet it cannot read only by a
+// warning: the sheet is tried on a widget of its own while the warnings
+// are listened to.
+struct ParseListener {
+    static inline bool *failed = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    static void listen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (failed && message.startsWith(QLatin1String("Could not parse"))) {
+            *failed = true;
+            return;
+        }
+        if (previous)
+            previous(type, context, message);
+    }
+};
+
+bool styleSheetParses(const QString &sheet)
+{
+    bool failed = false;
+    ParseListener::failed = &failed;
+    ParseListener::previous = qInstallMessageHandler(&ParseListener::listen);
+    {
+        QWidget probe;
+        probe.setStyleSheet(sheet);
+        probe.ensurePolished();
+    }
+    qInstallMessageHandler(ParseListener::previous);
+    ParseListener::failed = nullptr;
+    ParseListener::previous = nullptr;
+    return !failed;
 }
 
 void applySheet(const QString &sheet)
@@ -65,8 +101,15 @@ QString SkinManager::activate(const QString &name, const std::function<void(cons
     QList<Fill> fills;
     QString chosen = name;
     const QString external = QDir(m_skinDirectory).filePath(name + QStringLiteral(".qss"));
-    if (!m_skinDirectory.isEmpty() && QFile::exists(external)) {
+    const bool isExternal = !m_skinDirectory.isEmpty() && QFile::exists(external);
+    if (isExternal) {
+        // A sheet copied from a built-in skin has that skin's colours to
+        // fill in: the colours of the built-in skin of its name, else the first's.
         path = external;
+        for (const Skin &skin : m_builtIn) {
+            if (fills.isEmpty() || skin.name == name)
+                fills = skin.fills;
+        }
     } else {
         for (const Skin &skin : m_builtIn) {
             if (skin.name == name) {
@@ -94,6 +137,19 @@ QString SkinManager::activate(const QString &name, const std::function<void(cons
     QString text = sheet.text;
     for (const Fill &fill : fills)
         text.replace(fill.placeholder, fill.text);
+    if (!styleSheetParses(text)) {
+        if (reportError)
+            reportError(QCoreApplication::translate("SkinManager",
+                "Cannot use skin %1: it is not a style sheet Qt "
+                "can read.")
+                            .arg(path));
+        if (m_active.isEmpty() && isExternal && !m_builtIn.isEmpty()) { // not unskinned for want of it
+            const QString skinDirectory = std::exchange(m_skinDirectory, QString());
+            activate(name, {});
+            m_skinDirectory = skinDirectory;
+        }
+        return m_active;
+    }
     applySheet(text);
     m_active = chosen;
     return m_active;

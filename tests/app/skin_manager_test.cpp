@@ -24,6 +24,8 @@ private Q_SLOTS:
     void anUnknownNameTakesTheFirstBuiltInSkin();
     void anExternalSkinFileTakesPrecedence();
     void aSkinThatFailsToLoadKeepsThePreviousOne();
+    void aCopyOfTheBuiltInSheetWorks();
+    void aSheetThatDoesNotParseIsReported();
     void noBuiltInSkinsMeansUnskinned();
     void disabledControlsLookDisabled_data();
     void disabledControlsLookDisabled();
@@ -162,6 +164,39 @@ void SkinManagerTest::disabledControlsLookDisabled()
         QVERIFY2(looksGreyedOut(off->grab().toImage(), on->grab().toImage()),
             isButton ? "a disabled button looks like an enabled one" : "a disabled entry looks like an enabled one");
     }
+}
+
+void SkinManagerTest::aCopyOfTheBuiltInSheetWorks()
+{
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(
+        QStringLiteral(":/kestrova/skins/aluminium.qss"), QDir(folder.path()).filePath(QStringLiteral("Mine.qss"))));
+    SkinManager skins;
+    skins.setSkinDirectory(folder.path());
+    QStringList errors;
+    QCOMPARE(skins.activate(QStringLiteral("Mine"), [&](const QString &e) { errors << e; }), QStringLiteral("Mine"));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("stop:0 #f1f2f3")));
+    QVERIFY(!qApp->styleSheet().contains(QLatin1Char('@')));
+}
+
+void SkinManagerTest::aSheetThatDoesNotParseIsReported()
+{
+    QTemporaryDir folder;
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("Aluminium (internal).qss")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("QWidget { background: qlineargradient(@nothing@); }}} {");
+    file.close();
+    qApp->setStyleSheet({});
+    SkinManager skins; // nothing active yet, as at start
+    skins.setSkinDirectory(folder.path());
+    QStringList errors;
+    QCOMPARE(skins.activate(QStringLiteral("Aluminium (internal)"), [&](const QString &e) { errors << e; }),
+        QStringLiteral("Aluminium (internal)"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(QStringLiteral("not a style sheet")), qPrintable(errors.front()));
+    // Not left unskinned: the built-in sheet of that name instead.
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("kestrova--ui--TWebLabel")));
 }
 
 QTEST_MAIN(SkinManagerTest)
