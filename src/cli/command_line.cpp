@@ -9,6 +9,7 @@
 #include <dial_correction.h>
 #include <packing.h>
 #include <shim_chart.h>
+#include <shim_stack.h>
 #include <utf8.h>
 
 namespace kestrova::cli {
@@ -23,7 +24,10 @@ const char kUsage[] = R"(Usage:
   kestrova-cli correct --diameter D --jaw-width W --offset E --packing P --reading T [--unit mm|inch]
   kestrova-cli shims   --diameter D --jaw-width W [--offset E --toward A]
                        [--shims P1,P2,P3 --reading T --high-spot H] [--unit mm|inch]
+  kestrova-cli stack   --thickness T [--stock B1,B2,...] [--within TOL] [--unit mm|inch]
   kestrova-cli --help | --version
+
+packing, correct and shims also take [--stock B1,B2,...] [--within TOL].
 
 packing  the packing thickness that sets a part off centre by the offset E
 offset   the offset that a packing of thickness P gives
@@ -44,6 +48,22 @@ shims    shims under any of the three jaws: "jaw 1: ...", "jaw 2: ...",
          shims P1,P2,P3 in use (0,0,0 by default) the chuck's error is that
          less where those shims put the part, and the shims printed take it
          off: with no offset given, they true the part up
+stack    the blades from a drawer that make up the thickness T:
+         "B1 + B2 + ... = TOTAL", thickest first ("none = 0.000mm" when
+         taking nothing is nearest). The total nearest T, then the fewest
+         blades, then the thinner total; with --within TOL the fewest blades
+         of the stacks within TOL of T (then the nearest), or the nearest
+         when none is. The best over every combination of the blades, each
+         used once for each time it is given. How far the total is from T
+         goes to stderr. --stock lists the blades in --unit, a length given
+         twice being two blades; without it the drawer is the shim chart's
+         starting feeler set: 0.050, 0.100, 0.200, 0.300, 0.500 and 1.000 mm,
+         or with --unit inch 0.002, 0.005, 0.010, 0.020, 0.030 and 0.050 inch.
+         With --stock or --within, packing and correct print after their
+         result the stack for it, and what offset it gives on stderr; shims
+         prints a "jaw N stack: ..." line for each jaw with a shim, all from
+         one drawer (the thickest shim's stack first, the next from the
+         blades left), and on stderr where the stacks put the part's centre
 
 Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
 99999999999.999, taken to three decimals as the calculator's entries take
@@ -78,11 +98,86 @@ Outcome lengthOrFallThrough(const std::optional<calc::TenThousandths> &found, co
     return {kResult, numberWithMark(*found, request.unit) + "\n", {}};
 }
 
+// A stack as one line: its blades thickest first and their total.
+std::string stackLine(const calc::Stack &stack, calc::Unit unit)
+{
+    std::string line;
+    for (const calc::StockShim &blade : stack.blades)
+        line += (line.empty() ? "" : " + ") + numberWithMark(blade.count, blade.unit);
+    return (line.empty() ? std::string("none") : line) + " = " + numberWithMark(stack.total, unit) + "\n";
+}
+
+// How far a stack's total is from the thickness wanted, and whether it is
+// within the tolerance asked for: the words of a sentence.
+std::string stackDistance(const calc::Stack &stack, calc::TenThousandths wanted, const Request &request)
+{
+    const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
+    std::string text = stack.exact
+        ? "the stack is exactly the " + length(wanted) + " wanted"
+        : "the stack is " + length(stack.fromWanted < 0 ? -stack.fromWanted : stack.fromWanted)
+            + (stack.fromWanted < 0 || (stack.fromWanted == 0 && stack.total < wanted) ? " under" : " over") + " the "
+            + length(wanted) + " wanted";
+    if (request.within && !stack.within)
+        text += "; no stack is within " + length(*request.within) + " of it, this is the nearest";
+    return text;
+}
+
+// A sentence from its words: a capital first and a full stop.
+std::string sentence(std::string words)
+{
+    if (!words.empty() && words.front() >= 'a' && words.front() <= 'z')
+        words.front() = static_cast<char>(words.front() - 'a' + 'A');
+    return words + ".\n";
+}
+
+struct NoStack {
+    std::string line;
+};
+
+calc::Stack stackOf(calc::TenThousandths wanted, const Request &request)
+{
+    const std::optional<calc::Stack> stack = calc::stackFor(wanted, request.unit, request.stock, request.within);
+    if (!stack)
+        throw NoStack{
+            "--stock: too many blades, too fine, to search through for " + numberWithMark(wanted, request.unit)};
+    return *stack;
+}
+
+Outcome stack(const Request &request)
+{
+    const calc::Stack found = stackOf(request.thickness, request);
+    return {kResult, stackLine(found, request.unit), sentence(stackDistance(found, request.thickness, request))};
+}
+
+// packing and correct with a drawer: the stack for the shim found after
+// the result, and what offset it gives on stderr; `error` the chuck's,
+// added to where the stack puts the part.
+void addStack(Outcome &outcome, calc::TenThousandths shim, const Request &request,
+    std::optional<calc::TenThousandths> error = std::nullopt)
+{
+    if (!request.stacks)
+        return;
+    const calc::Stack found = stackOf(shim, request);
+    outcome.out += stackLine(found, request.unit);
+    std::string gives = stackDistance(found, shim, request);
+    if (const auto offset = calc::offsetFor(request.part, found.total)) {
+        gives += "; it gives an offset of " + numberWithMark(*offset, request.unit);
+        if (error)
+            gives += ", with the chuck's error " + numberWithMark(*offset + *error, request.unit);
+    } else {
+        gives += "; the part falls through with it";
+    }
+    outcome.err += sentence(gives);
+}
+
 Outcome packing(const Request &request)
 {
     const auto thickness = calc::packingFor(request.part, request.offset);
-    return lengthOrFallThrough(
+    Outcome outcome = lengthOrFallThrough(
         thickness, request, "The largest offset", [](const calc::FallThroughLimit &limit) { return limit.offset; });
+    if (thickness)
+        addStack(outcome, *thickness, request);
+    return outcome;
 }
 
 Outcome offset(const Request &request)
@@ -90,6 +185,22 @@ Outcome offset(const Request &request)
     const auto found = calc::offsetFor(request.part, request.packing);
     return lengthOrFallThrough(found, request, "The thickest packing",
         [](const calc::FallThroughLimit &limit) { return limit.thickestPacking; });
+}
+
+// correct's answer where it gives a shim, as it always was.
+Outcome correctShim(const calc::DialCorrection &found, const std::string &report, const Request &request)
+{
+    using Found = calc::DialCorrection::Outcome;
+    switch (found.outcome) {
+    case Found::UseShim: return {kResult, numberWithMark(found.shim, request.unit) + "\n", report + ".\n"};
+    case Found::KeepShim:
+        return {kResult, numberWithMark(found.shim, request.unit) + "\n",
+            report + ": the reading gives the offset wanted, keep the shim.\n"};
+    case Found::NoShimNeeded:
+    default:
+        return {kResult, numberWithMark(0, request.unit) + "\n",
+            report + ": the chuck's error alone gives the offset wanted, no shim is needed.\n"};
+    }
 }
 
 Outcome correct(const Request &request)
@@ -100,14 +211,15 @@ Outcome correct(const Request &request)
     const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
     const std::string runsAt = "The part runs at an offset of " + length(found.measuredOffset);
     const std::string report = runsAt + "; the chuck's error is " + length(found.chuckError);
+    if (found.givesShim()) {
+        Outcome outcome = correctShim(found, report, request);
+        addStack(outcome, found.shim, request, found.chuckError);
+        return outcome;
+    }
     switch (found.outcome) {
-    case Found::UseShim: return {kResult, numberWithMark(found.shim, request.unit) + "\n", report + ".\n"};
+    case Found::UseShim:
     case Found::KeepShim:
-        return {kResult, numberWithMark(found.shim, request.unit) + "\n",
-            report + ": the reading gives the offset wanted, keep the shim.\n"};
-    case Found::NoShimNeeded:
-        return {kResult, numberWithMark(0, request.unit) + "\n",
-            report + ": the chuck's error alone gives the offset wanted, no shim is needed.\n"};
+    case Found::NoShimNeeded: break;
     case Found::NoShimGivesIt: {
         std::string otherJaws;
         if (const auto &shims = found.onTheOtherJaws)
@@ -126,6 +238,43 @@ Outcome correct(const Request &request)
     case Found::ShimUsedFallsThrough: break;
     }
     return {kBadInput, {}, "kestrova-cli: --packing: the part falls through with a shim that thick\n"};
+}
+
+// shims with a drawer: a stack for each jaw with a shim, from one drawer,
+// and on stderr where the stacks put the part's centre: where the part
+// runs (the chuck's error, with a reading, added) and how far that is
+// from where it was wanted.
+void addStacks(Outcome &outcome, const calc::AnyJawShims &found, const Request &request)
+{
+    const auto stacks = calc::stacksFromOneDrawer(found.shims, request.unit, request.stock, request.within);
+    calc::JawShims totals{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (found.shims[i] == 0)
+            continue;
+        if (!stacks[i])
+            throw NoStack{"--stock: too many blades, too fine, to search through for "
+                + numberWithMark(found.shims[i], request.unit)};
+        totals[i] = stacks[i]->total;
+        outcome.out += "jaw " + std::to_string(i + 1) + " stack: " + stackLine(*stacks[i], request.unit);
+        outcome.err +=
+            "Jaw " + std::to_string(i + 1) + ": " + stackDistance(*stacks[i], found.shims[i], request) + ".\n";
+    }
+    const std::optional<calc::Point> centre = calc::centreFor(request.part, totals);
+    if (!centre) {
+        outcome.err += "The stacks would not hold the part.\n";
+        return;
+    }
+    namespace ext = calc::ext;
+    const calc::Point runs{ext::add(centre->x, found.chuckError.x), ext::add(centre->y, found.chuckError.y)};
+    const calc::Point wanted = calc::offsetToward(request.offset, request.toward);
+    const auto lengthOf = [](calc::Extended x, calc::Extended y) {
+        return calc::ext::roundToCount(ext::sqrt(ext::add(ext::mul(x, x), ext::mul(y, y))));
+    };
+    const calc::TenThousandths offset = lengthOf(runs.x, runs.y);
+    const calc::TenThousandths off = lengthOf(ext::sub(runs.x, wanted.x), ext::sub(runs.y, wanted.y));
+    outcome.err += "The stacks put the part's centre at an offset of " + numberWithMark(offset, request.unit)
+        + " toward " + number(calc::angleOf(runs)) + " degrees, " + numberWithMark(off, request.unit)
+        + " from where it was wanted.\n";
 }
 
 Outcome shims(const Request &request)
@@ -149,7 +298,10 @@ Outcome shims(const Request &request)
     std::string out;
     for (std::size_t i = 0; i < 3; ++i)
         out += "jaw " + std::to_string(i + 1) + ": " + numberWithMark(found.shims[i], request.unit) + "\n";
-    return {kResult, out, {}};
+    Outcome outcome{kResult, out, {}};
+    if (request.stacks)
+        addStacks(outcome, found, request);
+    return outcome;
 }
 
 Outcome chart(const Request &request)
@@ -181,7 +333,10 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
         case Command::Chart: return chart(request);
         case Command::Correct: return correct(request);
         case Command::Shims: return shims(request);
+        case Command::Stack: return stack(request);
         }
+    } catch (const NoStack &none) {
+        return {kBadInput, {}, "kestrova-cli: " + none.line + "\n"};
     } catch (const calc::CalcError &error) {
         // The calculator's own message, as its error box shows it.
         return {kFloatingPointError, {}, utf8(calc::messageAsShown(error.message())) + "\n"};
