@@ -147,8 +147,90 @@ Stack stackOf(const std::vector<StockShim> &blades, std::int64_t total, const Wa
     stack.total = countOfGrid(total, unit);
     stack.fromWanted = countOfGrid(total - wanted.thickness, unit);
     stack.exact = total == wanted.thickness;
+    stack.over = total > wanted.thickness;
     stack.within = Preference(wanted).isWithin(total);
     return stack;
+}
+
+// Every combination, one blade length at a time: the cheaper search for a
+// few blades far apart on a fine grid. The same rules and the same choice
+// among equals: the most of the thickest blade, then of the next.
+constexpr std::uint64_t kMostCombinations = std::uint64_t{1} << 20;
+
+struct Kind {
+    std::int64_t grid = 0;
+    std::size_t entry = 0;
+    int held = 0;
+};
+
+// The pieces as kinds of blade, thinnest first.
+std::vector<Kind> kindsOf(const std::vector<Piece> &pieces, std::span<const StockShim> stock)
+{
+    std::vector<Kind> kinds;
+    for (const Piece &piece : pieces) {
+        if (kinds.empty() || kinds.back().grid != piece.grid
+            || stock[kinds.back().entry].unit != stock[piece.entry].unit)
+            kinds.push_back({piece.grid, piece.entry, 0});
+        ++kinds.back().held;
+    }
+    return kinds;
+}
+
+// How many combinations there are, or kMostCombinations + 1 for more.
+std::uint64_t combinationsOf(const std::vector<Kind> &kinds)
+{
+    std::uint64_t combinations = 1;
+    for (const Kind &kind : kinds) {
+        combinations *= static_cast<std::uint64_t>(kind.held) + 1;
+        if (combinations > kMostCombinations)
+            return kMostCombinations + 1;
+    }
+    return combinations;
+}
+
+Stack everyCombination(
+    const std::vector<Kind> &kinds, std::span<const StockShim> stock, const Wanted &wanted, Unit unit)
+{
+    const Preference preference(wanted);
+    std::vector<int> taken(kinds.size(), 0), best = taken;
+    std::int64_t bestTotal = 0;
+    int bestBlades = 0;
+    const auto thickerBlades = [&kinds](const std::vector<int> &a, const std::vector<int> &b) {
+        for (std::size_t k = kinds.size(); k-- > 0;) {
+            if (a[k] != b[k])
+                return a[k] > b[k];
+        }
+        return false;
+    };
+    for (;;) {
+        std::size_t k = 0;
+        while (k < kinds.size() && taken[k] == kinds[k].held)
+            taken[k++] = 0;
+        if (k == kinds.size())
+            break;
+        ++taken[k];
+        std::int64_t total = 0;
+        int blades = 0;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            std::int64_t length = 0;
+            if (__builtin_mul_overflow(taken[i], kinds[i].grid, &length))
+                length = std::numeric_limits<std::int64_t>::max();
+            total = saturatingAdd(total, length);
+            blades += taken[i];
+        }
+        if (preference.better(total, blades, bestTotal, bestBlades)
+            || (total == bestTotal && blades == bestBlades && thickerBlades(taken, best))) {
+            best = taken;
+            bestTotal = total;
+            bestBlades = blades;
+        }
+    }
+    std::vector<StockShim> blades;
+    for (std::size_t k = kinds.size(); k-- > 0;) {
+        for (int n = 0; n < best[k]; ++n)
+            blades.push_back({stock[kinds[k].entry].unit, stock[kinds[k].entry].count, 1});
+    }
+    return stackOf(blades, bestTotal, wanted, unit);
 }
 
 } // namespace
@@ -174,6 +256,12 @@ TenThousandths countOfGrid(std::int64_t grid, Unit unit)
 
 std::optional<Stack> stackFor(
     TenThousandths wanted, Unit unit, std::span<const StockShim> stock, std::optional<TenThousandths> within)
+{
+    return stackBy(StackSearch::Cheaper, wanted, unit, stock, within);
+}
+
+std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit unit, std::span<const StockShim> stock,
+    std::optional<TenThousandths> within)
 {
     Wanted asked{gridLength(std::max<TenThousandths>(wanted, 0), unit), std::nullopt};
     if (within)
@@ -213,11 +301,19 @@ std::optional<Stack> stackFor(
     if (pieces.empty())
         return stackOf({}, 0, asked, unit);
 
+    // The cheaper of the two searches, each within its bounds.
     const std::int64_t top = std::min(most, drawer) / step;
-    if (static_cast<std::uint64_t>(top) >= kMostStackCells)
-        return std::nullopt;
-    const auto totals = static_cast<std::size_t>(top) + 1;
-    if (Search::cells(pieces, step, totals) > kMostStackCells)
+    const auto totals = static_cast<std::size_t>(std::min<std::int64_t>(top, kMostStackTotals)) + 1;
+    const std::uint64_t cells = top < kMostStackTotals ? Search::cells(pieces, step, totals) : UINT64_MAX;
+    const std::vector<Kind> kinds = kindsOf(pieces, stock);
+    const std::uint64_t combinations = combinationsOf(kinds);
+    if (method == StackSearch::Cheaper)
+        method = combinations <= kMostCombinations && combinations * kinds.size() <= cells ? StackSearch::Combinations
+                                                                                           : StackSearch::Totals;
+    if (method == StackSearch::Combinations)
+        return combinations <= kMostCombinations ? std::optional(everyCombination(kinds, stock, asked, unit))
+                                                 : std::nullopt;
+    if (cells > kMostStackCells)
         return std::nullopt;
 
     Search search(pieces, step, totals);

@@ -38,10 +38,14 @@ namespace kestrova::calc {
 // The search is a dynamic programme over the totals the drawer can make up
 // to twice the thickness wanted (a stack further over is further off than
 // taking nothing), on the coarsest grid all the blades share: a 103-piece
-// gauge-block set toward 300 mm takes a few milliseconds. A drawer so fine
-// and so deep that the search would pass kMostStackCells gives nothing.
-
-inline constexpr std::uint64_t kMostStackCells = std::uint64_t{1} << 29;
+// gauge-block set toward 300 mm takes a few milliseconds. A few blades far
+// apart on a fine grid (two 1000 mm blocks and a 0.001 inch blade) are
+// searched instead by trying every combination, whichever is the less work.
+// A drawer too fine and too deep for both (more than kMostStackTotals
+// totals or kMostStackCells steps, and more than about a million
+// combinations) gives nothing.
+inline constexpr std::int64_t kMostStackTotals = std::int64_t{1} << 24;
+inline constexpr std::uint64_t kMostStackCells = std::uint64_t{1} << 28;
 
 // A stack chosen: the blades, thickest first, one entry for each blade
 // taken (`held` 1), each in its own unit as the stock keeps it.
@@ -50,6 +54,7 @@ struct Stack {
     TenThousandths total = 0;      // the blades' total in the unit asked for, to a count
     TenThousandths fromWanted = 0; // the total less the thickness wanted, to a count (signed)
     bool exact = false;            // the total is exactly the thickness wanted, to the grid
+    bool over = false;             // the total is more than the thickness wanted, to the grid
     bool within = false;           // a tolerance was given and the total is within it
 };
 
@@ -59,6 +64,13 @@ struct Stack {
 // Nothing when the search is too large (see above).
 std::optional<Stack> stackFor(
     TenThousandths wanted, Unit unit, std::span<const StockShim> stock, std::optional<TenThousandths> within);
+
+// The same by one search or the other, for tests and measurements: the
+// cheaper as stackFor chooses, or by totals or by combinations alone
+// (nothing where that one is past its bounds).
+enum class StackSearch { Cheaper, Totals, Combinations };
+std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit unit, std::span<const StockShim> stock,
+    std::optional<TenThousandths> within);
 
 // Stacks for several shims from one drawer: the thickest shim's stack
 // first, the next thickest from the blades left, and so on (equal shims in

@@ -7,6 +7,7 @@
 
 #include <calc_errors.h>
 #include <dial_correction.h>
+#include <length_text.h>
 #include <packing.h>
 #include <shim_chart.h>
 #include <shim_stack.h>
@@ -112,11 +113,13 @@ std::string stackLine(const calc::Stack &stack, calc::Unit unit)
 std::string stackDistance(const calc::Stack &stack, calc::TenThousandths wanted, const Request &request)
 {
     const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
+    // Under a thousandth off shows as 0.000: say so rather than print it.
+    const calc::TenThousandths off = stack.fromWanted < 0 ? -stack.fromWanted : stack.fromWanted;
+    const std::string by =
+        calc::plainLengthText(off, calc::kPointFormat) == u"0.000" ? "less than " + length(10) : length(off);
     std::string text = stack.exact
         ? "the stack is exactly the " + length(wanted) + " wanted"
-        : "the stack is " + length(stack.fromWanted < 0 ? -stack.fromWanted : stack.fromWanted)
-            + (stack.fromWanted < 0 || (stack.fromWanted == 0 && stack.total < wanted) ? " under" : " over") + " the "
-            + length(wanted) + " wanted";
+        : "the stack is " + by + (stack.over ? " over" : " under") + " the " + length(wanted) + " wanted";
     if (request.within && !stack.within)
         text += "; no stack is within " + length(*request.within) + " of it, this is the nearest";
     return text;

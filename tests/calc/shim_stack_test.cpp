@@ -96,6 +96,14 @@ const StackCase kStacks[] = {
     {"WithinTheEdgeCounts", {{mm, 10000}, {mm, 500}, {mm, 200}}, 10700, mm, 200, {{mm, 10000}, {mm, 500}}, 10500, -200,
         false},
     {"NoneWithinIsAsWithout", {{mm, 10000}}, 6000, mm, 1000, {{mm, 10000}}, 10000, 4000, false},
+    // A few blades far apart on a fine grid: past the dynamic programme,
+    // every combination, by the same rules.
+    {"FewBladesFarApart", {{mm, 999999990, 2}, {inch, 10, 3}, {mm, 499999990}}, 1499999980 + 254 + 100, mm,
+        std::nullopt, {{mm, 999999990}, {mm, 499999990}, {inch, 10}}, 1499999980 + 254, -100, false},
+    {"FewBladesFarApartThickestAmongEquals", {{mm, 999999990}, {mm, 499999990, 2}}, 999999990, mm, std::nullopt,
+        {{mm, 999999990}}, 999999990, 0, true},
+    {"FewBladesFarApartWithin", {{mm, 999999990, 3}, {inch, 10, 3}}, 1999999990, mm, 10000,
+        {{mm, 999999990}, {mm, 999999990}}, 1999999980, -10, false},
     // A tolerance of the whole thickness is met by taking nothing.
     {"WithinTheWholeThicknessTakesNothing", {{mm, 1000}}, 1000, mm, 1000, {}, 0, -1000, false},
 };
@@ -160,25 +168,27 @@ TEST(Stacks, AreTheBestOfEveryCombination)
         if (pick(0, 1) == 1)
             within = pick(0, 300);
 
-        const std::optional<Stack> stack = stackFor(wanted, unit, stock, within);
-        ASSERT_TRUE(stack);
         const Exhaustive expected = searchEverything(
             stock, gridLength(wanted, unit), within ? std::optional(gridLength(*within, unit)) : std::nullopt);
-        std::vector<std::int64_t> blades;
-        std::int64_t total = 0;
-        for (const StockShim &blade : stack->blades) {
-            blades.push_back(gridLength(blade.count, blade.unit));
-            total += blades.back();
-        }
-        ASSERT_EQ(blades, expected.blades) << "round " << round;
-        EXPECT_EQ(stack->total, countOfGrid(total, unit));
-        EXPECT_EQ(stack->exact, total == gridLength(wanted, unit));
-        // Each blade is one the drawer holds, no more often than it holds it.
-        for (const StockShim &shim : stock) {
-            const auto same = [&shim](const StockShim &b) { return b.unit == shim.unit && b.count == shim.count; };
-            const auto heldTogether = std::count_if(stock.begin(), stock.end(), same) > 1;
-            if (!heldTogether) {
-                EXPECT_LE(std::count_if(stack->blades.begin(), stack->blades.end(), same), shim.held);
+        for (const StackSearch method : {StackSearch::Totals, StackSearch::Combinations, StackSearch::Cheaper}) {
+            const std::optional<Stack> stack = stackBy(method, wanted, unit, stock, within);
+            ASSERT_TRUE(stack);
+            std::vector<std::int64_t> blades;
+            std::int64_t total = 0;
+            for (const StockShim &blade : stack->blades) {
+                blades.push_back(gridLength(blade.count, blade.unit));
+                total += blades.back();
+            }
+            ASSERT_EQ(blades, expected.blades) << "round " << round << ", search " << static_cast<int>(method);
+            EXPECT_EQ(stack->total, countOfGrid(total, unit));
+            EXPECT_EQ(stack->exact, total == gridLength(wanted, unit));
+            EXPECT_EQ(stack->over, total > gridLength(wanted, unit));
+            // Each blade is one the drawer holds, no more often than it holds it.
+            for (const StockShim &shim : stock) {
+                const auto same = [&shim](const StockShim &b) { return b.unit == shim.unit && b.count == shim.count; };
+                if (std::count_if(stock.begin(), stock.end(), same) == 1) {
+                    EXPECT_LE(std::count_if(stack->blades.begin(), stack->blades.end(), same), shim.held);
+                }
             }
         }
     }
