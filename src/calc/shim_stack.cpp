@@ -3,7 +3,10 @@
 #include "calc_errors.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -14,9 +17,10 @@ namespace {
 constexpr std::int64_t kGridPerMillimetreCount = 5;
 constexpr std::int64_t kGridPerInchCount = 127;
 
-// The number of blades at a total: none reaches it where it is kNoStack.
+// The number of blades at a total: none reaches it where it is kNoStack,
+// and one more than that still fits.
 using BladeCount = std::uint16_t;
-constexpr BladeCount kNoStack = std::numeric_limits<BladeCount>::max();
+constexpr BladeCount kNoStack = std::numeric_limits<BladeCount>::max() / 2;
 
 std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
 {
@@ -86,13 +90,14 @@ public:
             if (reach < v)
                 continue;
             takes.bits.assign((reach - v) / 64 + 1, 0);
-            BladeCount *fewest = m_fewest.data();
-            for (std::size_t t = reach + 1; t-- > v;) {
-                const unsigned taking = fewest[t - v] + 1u;
-                if (taking <= fewest[t]) {
-                    fewest[t] = static_cast<BladeCount>(taking);
-                    takes.bits[(t - v) / 64] |= std::uint64_t{1} << ((t - v) % 64);
-                }
+            // A word of totals at a time, the highest first: a piece of 64
+            // steps or more reads only totals below the word, not yet
+            // changed by it, so the word is worked out in one sweep.
+            for (std::size_t word = takes.bits.size(); word-- > 0;) {
+                const std::size_t low = v + word * 64;
+                const std::size_t count = std::min<std::size_t>(64, reach - low + 1);
+                takes.bits[word] = v >= 64 ? sweep(m_fewest.data() + low, m_fewest.data() + low - v, count)
+                                           : stepByStep(m_fewest.data() + low, v, count);
             }
         }
     }
@@ -130,6 +135,41 @@ public:
     }
 
 private:
+    // The word's totals from `count` totals at `to` and those a piece below
+    // at `from`, apart: one bit for each total that takes the piece.
+    static std::uint64_t sweep(BladeCount *__restrict to, const BladeCount *__restrict from, std::size_t count)
+    {
+        std::array<std::uint8_t, 64> take{};
+        for (std::size_t k = 0; k < count; ++k) {
+            const auto taking = static_cast<BladeCount>(from[k] + 1); // kNoStack + 1 is more than any count
+            take[k] = taking <= to[k];
+            to[k] = std::min(to[k], taking);
+        }
+        // Eight flags of a byte each to eight bits: the multiplier moves
+        // byte i's low bit to bit 56 + i, no two products meeting.
+        std::uint64_t takes = 0;
+        for (std::size_t byte = 0; byte < 64; byte += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, take.data() + byte, 8);
+            takes |= ((eight * 0x0102040810204080u) >> 56) << byte;
+        }
+        return takes;
+    }
+
+    // The same for a thin piece, whose totals overlap: the highest first.
+    static std::uint64_t stepByStep(BladeCount *to, std::size_t v, std::size_t count)
+    {
+        std::uint64_t takes = 0;
+        for (std::size_t k = count; k-- > 0;) {
+            const unsigned taking = to[static_cast<std::ptrdiff_t>(k) - static_cast<std::ptrdiff_t>(v)] + 1u;
+            if (taking <= to[k]) {
+                to[k] = static_cast<BladeCount>(taking);
+                takes |= std::uint64_t{1} << k;
+            }
+        }
+        return takes;
+    }
+
     struct Takes {
         std::size_t from = 0; // the piece's length in steps: bit 0 is this total
         std::vector<std::uint64_t> bits;
