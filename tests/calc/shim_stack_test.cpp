@@ -162,6 +162,10 @@ TEST(Stacks, AreTheBestOfEveryCombination)
         const int entries = pick(0, 6);
         for (int i = 0; i < entries; ++i)
             stock.push_back({pick(0, 3) == 0 ? inch : mm, pick(1, 60) * 10 * (pick(0, 4) == 0 ? 10 : 1), pick(1, 3)});
+        // Now and then a blade off the thousandths: a fine grid, on which
+        // the thicker blades are many steps long.
+        if (pick(0, 2) == 0)
+            stock.push_back({mm, pick(1, 99), 1});
         const Unit unit = pick(0, 2) == 0 ? inch : mm;
         const TenThousandths wanted = pick(0, 3000) * (pick(0, 1) == 0 ? 10 : 1);
         std::optional<TenThousandths> within;
