@@ -6,8 +6,12 @@ far out until its segment comes within the part's radius of the centre
 (bisection on the distance from a point to a segment, 50 digits), the
 least shims follow from how far each face stands, and the part is held
 when its centre lies strictly inside the triangle of the nearest points of
-the three faces, taken in the jaws' order. The reverse solve is mpmath's root finder on those
-distances. Prints C++ rows for tests/calc/chuck_any_jaw_test.cpp.
+the three faces, taken in the jaws' order, and no two shims share space:
+each shim is a rectangle of the jaw width from its face out to the jaw
+(the farthest face, which has none), and two that overlap by more than a
+touch are clipped against each other (Sutherland-Hodgman) to an area. The
+reverse solve is mpmath's root finder on those distances. Prints C++ rows
+for tests/calc/chuck_any_jaw_test.cpp.
 """
 import mpmath as mp
 
@@ -54,7 +58,58 @@ def cross(a, b):
     return a[0] * b[1] - a[1] * b[0]
 
 
-def held(c, radius, half):
+def shim_corners(i, stand, thickness, half):
+    """Shim i as a polygon, counterclockwise: from its face out by its thickness."""
+    d, t = JAWS[i]
+    return [d * stand - t * half, d * (stand + thickness) - t * half,
+            d * (stand + thickness) + t * half, d * stand + t * half]
+
+
+def clip(subject, clipper):
+    """The part of convex polygon `subject` inside convex polygon `clipper` (both counterclockwise)."""
+    out = subject
+    for j in range(len(clipper)):
+        a, b = clipper[j], clipper[(j + 1) % len(clipper)]
+        inside = lambda p: cross(b - a, p - a) >= 0
+        given, out = out, []
+        for k in range(len(given)):
+            p, q = given[k], given[(k + 1) % len(given)]
+            if inside(q):
+                if not inside(p):
+                    out.append(meet(a, b, p, q))
+                out.append(q)
+            elif inside(p):
+                out.append(meet(a, b, p, q))
+        if not out:
+            return []
+    return out
+
+
+def meet(a, b, p, q):
+    """Where segment pq crosses the line ab."""
+    s = cross(b - a, p - a)
+    e = cross(b - a, q - a)
+    return p + (q - p) * (s / (s - e))
+
+
+def area(polygon):
+    return sum(cross(polygon[k], polygon[(k + 1) % len(polygon)]) for k in range(len(polygon))) / 2
+
+
+def shims_overlap(stands, thicknesses, half):
+    """Whether two of the shims share space. A shim that rounds to no count is none."""
+    present = [i for i in range(3) if round_even(thicknesses[i]) > 0]
+    for x in range(len(present)):
+        for y in range(x + 1, len(present)):
+            i, j = present[x], present[y]
+            common = clip(shim_corners(i, stands[i], thicknesses[i], half),
+                          shim_corners(j, stands[j], thicknesses[j], half))
+            if len(common) >= 3 and area(common) > mp.mpf(10) ** -20:
+                return True
+    return False
+
+
+def held(c, radius, half, thicknesses=None):
     stands = [face_stand(i, c, radius, half) for i in range(3)]
     if None in stands:
         return False, None
@@ -63,7 +118,10 @@ def held(c, radius, half):
     # The contacts go round in the jaws' own order: where two of them swap,
     # the edges of those jaws have met, and the part falls out between them.
     inside = all(x > 0 for x in turns)
-    return inside, stands
+    # The least shims unless others are given: the farthest face has none.
+    if thicknesses is None:
+        thicknesses = [max(stands) - s for s in stands]
+    return inside and not shims_overlap(stands, thicknesses, half), stands
 
 
 def round_even(x):
@@ -134,6 +192,18 @@ if __name__ == "__main__":
         ("NoOffset", 50, 10, 0, 0),
         ("FallsThroughAt180", 50, 10, 21, 180),
         ("FallsThroughToward0", 50, 10, 31, 0),
+        # Two shims meet before the contacts' triangle gives way.
+        ("ShimsMeet20In10", 20, 10, 11.547, 0),
+        ("ShimsMeet20In10Past", 20, 10, 11.548, 0),
+        ("ShimsMeet20In15", 20, 15, 10.944, 0),
+        ("ShimsMeet20In15Past", 20, 15, 10.945, 0),
+        ("ShimsMeet50In10", 50, 10, 27.381, 0),
+        ("ShimsMeet50In10Past", 50, 10, 27.382, 0),
+        ("ShimsMeetTowardJaw2", 20, 10, 11.547, 120),
+        ("ShimsMeetTowardJaw3", 50, 10, 27.382, 240),
+        ("ShimsMeetAt20", 20, 10, 11, 20),
+        ("ContactsGiveWayFirstAt100", 50, 10, 25, 100),
+        ("OneShimUntouchedAt180", 20, 10, 11.547, 180),
     ]
     for name, d, w, e, a in cases:
         radius, half = part(d, w)

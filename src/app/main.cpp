@@ -2,7 +2,7 @@
 //
 // A key typed into an entry (ui/decimal_entry) is checked against the
 // entry's typing rules; the changed text runs the window's change handler
-// (ui/form1), which turns it into a count of ten-thousandths (calc/). The
+// (ui/calculator_window), which turns it into a count of ten-thousandths (calc/). The
 // Calculate button, a unit switch and the start run the packing calculation
 // (calc/packing) and write the result label. Settings (settings/) restore
 // the window when it is created and save it when it closes. This file
@@ -17,9 +17,9 @@
 #include "session_end.h"
 #include "skin_manager.h"
 
+#include <about_window.h>
+#include <calculator_window.h>
 #include <event_guard.h>
-#include <form1.h>
-#include <form2.h>
 #include <fp_mode.h>
 #include <store_locations.h>
 #include <stored_lengths.h>

@@ -62,7 +62,12 @@ std::optional<TenThousandths> offsetFor(const PartInJaws &part, TenThousandths p
 // face's nearer edge. It is held while its centre lies strictly inside the
 // triangle of its three contacts, taken in the jaws' order: each jaw pushes
 // along the line from its contact to the centre, and outside that triangle
-// two jaws push the part out between them (or their edges have met).
+// two jaws push the part out between them (or their edges have met). And
+// two shims cannot share space: each is a rectangle of the jaw width from
+// its face out to its jaw, at r, and where two of them would overlap the
+// set-up cannot be made, so the part is not held there either. Packing two
+// jaws, their shims meet as the faces come in toward the axis, before the
+// contacts' triangle gives way. A single shim is in no other's way.
 
 // An angle as a count of ten-thousandths of a degree, 0 up to a full turn
 // (not included), as lengths are counts.
@@ -88,7 +93,8 @@ AngleCount angleOf(Point point);
 // The centre an offset toward an angle puts the part at.
 Point offsetToward(TenThousandths offset, AngleCount angle);
 
-// Whether the part is held with its centre at `centre`.
+// Whether the part is held with its centre at `centre`, by the least shims
+// that put it there.
 bool holds(const PartInJaws &part, Point centre);
 
 // The least shims that put the part's centre at `centre` (the jaw that
@@ -107,7 +113,7 @@ std::optional<JawShims> shimsToward(const PartInJaws &part, TenThousandths offse
 std::optional<std::array<Extended, 3>> reachesFor(const PartInJaws &part, Point centre);
 
 // The reverse: where the given shims put the part's centre; nothing when
-// they would not hold the part.
+// they would not hold the part, or two of them would overlap.
 std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims);
 
 // The largest offset in `direction` (a unit vector) at which the part is

@@ -47,19 +47,20 @@ struct Contact {
     Extended reach = 0;   // from the axis to the face along the jaw's line: r - p
     Extended depth = 0;   // from the centre to the face's line: R on the face, less at an edge
     Extended offEdge = 0; // across the jaw, from the edge borne on to the centre; 0 on the face
+    bool onFace = true;   // the centre lies within the face's width: the part bears on the face, not an edge
 };
 
 // Nothing where the face lies wholly beside the part and cannot touch it.
 std::optional<Contact> contactOf(SeenFromJaw seen, Extended radius, Extended halfWidth)
 {
     if (std::fabs(seen.across) <= halfWidth)
-        return Contact{ext::add(seen.along, radius), radius, 0};
+        return Contact{ext::add(seen.along, radius), radius, 0, true};
     const Extended offEdge = ext::sub(seen.across, seen.across > 0 ? halfWidth : -halfWidth);
     const Extended squared = ext::sub(ext::mul(radius, radius), ext::mul(offEdge, offEdge));
     if (squared < 0)
         return std::nullopt;
     const Extended depth = ext::sqrt(squared);
-    return Contact{ext::add(seen.along, depth), depth, offEdge};
+    return Contact{ext::add(seen.along, depth), depth, offEdge, false};
 }
 
 using Contacts = std::array<Contact, 3>;
@@ -100,28 +101,109 @@ bool held(const Contacts &contacts)
         const Contact &c = contacts[i];
         // On the face the contact lies straight along the jaw's line (so
         // also for a part of no size); at an edge, off it.
-        toContact[i] = c.offEdge == 0 ? all[i].d : minus(scaled(all[i].d, c.depth), scaled(all[i].t, c.offEdge));
+        toContact[i] = c.onFace ? all[i].d : minus(scaled(all[i].d, c.depth), scaled(all[i].t, c.offEdge));
     }
     return cross(toContact[0], toContact[1]) > 0 && cross(toContact[1], toContact[2]) > 0
         && cross(toContact[2], toContact[0]) > 0;
 }
 
-// The least shims: the jaw that reaches farthest gets none.
-JawShims leastShims(const Contacts &contacts)
+using Thicknesses = std::array<Extended, 3>;
+
+// The least shims, unrounded: how far each face falls short of the one
+// that reaches farthest, which gets none.
+Thicknesses leastThicknesses(const Contacts &contacts)
 {
     const Extended farthest = std::max({contacts[0].reach, contacts[1].reach, contacts[2].reach});
+    Thicknesses thicknesses;
+    for (std::size_t i = 0; i < 3; ++i)
+        thicknesses[i] = ext::sub(farthest, contacts[i].reach);
+    return thicknesses;
+}
+
+JawShims roundedShims(const Thicknesses &thicknesses)
+{
     JawShims shims;
     for (std::size_t i = 0; i < 3; ++i)
-        shims[i] = ext::roundToCount(ext::sub(farthest, contacts[i].reach));
+        shims[i] = ext::roundToCount(thicknesses[i]);
     return shims;
+}
+
+// A shim seen along an axis: where it starts and ends.
+struct Span {
+    Extended from = 0, to = 0;
+};
+
+// A shim is a rectangle of the jaw width, from the jaw's face (its reach)
+// out by its thickness to the jaw. Its span along a unit axis, given how
+// the jaw's own directions d and t lie along that axis.
+Span spanOf(Extended reach, Extended thickness, Extended halfWidth, Extended dAlong, Extended tAlong)
+{
+    const Extended inner = ext::mul(reach, dAlong);
+    const Extended outer = ext::mul(ext::add(reach, thickness), dAlong);
+    const Extended across = ext::mul(halfWidth, std::fabs(tAlong));
+    return {ext::sub(std::min(inner, outer), across), ext::add(std::max(inner, outer), across)};
+}
+
+// Whether the shims under a jaw and under the next jaw counterclockwise
+// overlap (more than touch), seen from the first jaw: its line is the x
+// axis, the next jaw's at 120 degrees. Two rectangles are apart exactly
+// when, along one of their four sides' directions, their spans do not
+// overlap. Worked out in this one frame for every pair of neighbours, so
+// turning the set-up by 120 degrees turns the answer exactly.
+bool neighboursOverlap(
+    Extended reach, Extended thickness, Extended nextReach, Extended nextThickness, Extended halfWidth)
+{
+    const Jaw next = jaws()[1];
+    // How d and t of the first jaw, then of the next, lie along each axis.
+    struct Along {
+        Extended d, t, nextD, nextT;
+    };
+    const Along axes[] = {
+        {1, 0, next.d.x, next.t.x}, // the first jaw's line
+        {0, 1, next.d.y, next.t.y}, // across the first jaw
+        {next.d.x, next.d.y, 1, 0}, // the next jaw's line
+        {next.t.x, next.t.y, 0, 1}, // across the next jaw
+    };
+    for (const Along &axis : axes) {
+        const Span one = spanOf(reach, thickness, halfWidth, axis.d, axis.t);
+        const Span other = spanOf(nextReach, nextThickness, halfWidth, axis.nextD, axis.nextT);
+        if (one.to <= other.from || other.to <= one.from)
+            return false;
+    }
+    return true;
+}
+
+// A shim thinner than half a count rounds to none, and is none.
+constexpr Extended kThinnestShim = 0.5L;
+
+// Whether two of the shims would share space: two shims cannot, so a
+// set-up that asks for it does not hold the part. A single shim is never
+// in another's way; whether it reaches another jaw is not asked here.
+bool shimsMeet(const PartInJaws &part, const Contacts &contacts, const Thicknesses &thicknesses)
+{
+    const Extended halfWidth = ext::mul(0.5L, static_cast<Extended>(part.width));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t next = (i + 1) % 3;
+        if (thicknesses[i] >= kThinnestShim && thicknesses[next] >= kThinnestShim
+            && neighboursOverlap(contacts[i].reach, thicknesses[i], contacts[next].reach, thicknesses[next], halfWidth))
+            return true;
+    }
+    return false;
+}
+
+// Held by the least shims for where the part is: inside the contacts'
+// triangle, and those shims clear of each other.
+bool heldByLeastShims(const PartInJaws &part, const Contacts &contacts)
+{
+    return held(contacts) && !shimsMeet(part, contacts, leastThicknesses(contacts));
 }
 
 std::optional<JawShims> shimsSeen(const PartInJaws &part, const std::array<SeenFromJaw, 3> &seen)
 {
     const std::optional<Contacts> contacts = contactsOf(part, seen);
-    if (!contacts || !held(*contacts))
+    if (!contacts || !heldByLeastShims(part, *contacts))
         return std::nullopt;
-    return leastShims(*contacts);
+    return roundedShims(leastThicknesses(*contacts));
 }
 
 // For the reverse: how far each face's reach, with its shim, differs from
@@ -147,7 +229,7 @@ std::optional<Mismatch> mismatchAt(const PartInJaws &part, Point centre, const s
         // The reach moves with the centre along the jaw's line, and at an
         // edge also across it as the depth changes.
         gradient[i] =
-            c.offEdge == 0 || c.depth == 0 ? all[i].d : minus(all[i].d, scaled(all[i].t, ext::div(c.offEdge, c.depth)));
+            c.onFace || c.depth == 0 ? all[i].d : minus(all[i].d, scaled(all[i].t, ext::div(c.offEdge, c.depth)));
     }
     return Mismatch{ext::sub(reach[0], reach[1]), ext::sub(reach[0], reach[2]), minus(gradient[0], gradient[1]),
         minus(gradient[0], gradient[2])};
@@ -229,7 +311,7 @@ Point offsetToward(TenThousandths offset, AngleCount angle)
 bool holds(const PartInJaws &part, Point centre)
 {
     const std::optional<Contacts> contacts = contactsOf(part, seenFromJaws(centre));
-    return contacts && held(*contacts);
+    return contacts && heldByLeastShims(part, *contacts);
 }
 
 std::optional<std::array<Extended, 3>> reachesFor(const PartInJaws &part, Point centre)
@@ -275,7 +357,10 @@ std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims)
             return std::nullopt;
         centre = *solved;
     }
-    if (!holds(part, centre))
+    // Held there, and by these shims, which need not be the least: a
+    // thickness common to all three only opens the chuck, but it is there.
+    const std::optional<Contacts> contacts = contactsOf(part, seenFromJaws(centre));
+    if (!contacts || !held(*contacts) || shimsMeet(part, *contacts, full))
         return std::nullopt;
     return centre;
 }

@@ -1,5 +1,6 @@
 #include "dial_correction.h"
 
+#include "any_jaw_shims.h"
 #include "chuck.h"
 #include "extended.h"
 
@@ -22,6 +23,18 @@ std::optional<JawShims> shimsOnTheOtherJaws(const PartInJaws &part, const DialRe
 
 } // namespace
 
+TenThousandths shownToTheThousandth(TenThousandths count)
+{
+    constexpr TenThousandths kCountsPerThousandth = 10;
+    const TenThousandths rest = count % kCountsPerThousandth; // as negative as the count
+    const TenThousandths down = count - rest;
+    if (rest >= kCountsPerThousandth / 2)
+        return down + kCountsPerThousandth;
+    if (rest <= -kCountsPerThousandth / 2)
+        return down - kCountsPerThousandth;
+    return down;
+}
+
 DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
 {
     using Outcome = DialCorrection::Outcome;
@@ -29,12 +42,16 @@ DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
     // Half the reading is exact in extended; only what is shown is rounded.
     const Extended measured = ext::mul(0.5L, static_cast<Extended>(dial.reading));
     result.measuredOffset = ext::roundToCount(measured);
+    result.shown.runsAt = shownToTheThousandth(result.measuredOffset);
 
     const std::optional<TenThousandths> offsetOfShimUsed = offsetFor(part, dial.shimUsed);
     if (!offsetOfShimUsed) {
         result.outcome = Outcome::ShimUsedFallsThrough;
         return result;
     }
+    result.shown.shimPacksFor = shownToTheThousandth(*offsetOfShimUsed);
+    result.shown.chuckError = result.shown.runsAt - result.shown.shimPacksFor;
+    result.shown.packedFor = shownToTheThousandth(dial.wantedOffset) - result.shown.chuckError;
     const Extended error = ext::sub(measured, static_cast<Extended>(*offsetOfShimUsed));
     result.chuckError = ext::roundToCount(error);
     const Extended corrected = ext::sub(static_cast<Extended>(dial.wantedOffset), error);
@@ -62,40 +79,6 @@ DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
     }
     result.outcome = Outcome::UseShim;
     result.shim = *shim;
-    return result;
-}
-
-AnyJawShims shimsOnAnyJaw(
-    const PartInJaws &part, TenThousandths offset, AngleCount toward, const std::optional<AnyJawReading> &dial)
-{
-    using Outcome = AnyJawShims::Outcome;
-    AnyJawShims result;
-    const Point wanted = offsetToward(offset, toward);
-    std::optional<JawShims> shims;
-    if (!dial) {
-        result.target = wanted;
-        shims = shimsToward(part, offset, toward); // jaw by jaw, so exactly symmetric
-    } else {
-        const std::optional<Point> placed = centreFor(part, dial->shimsInUse);
-        if (!placed) {
-            result.outcome = Outcome::ShimsInUseFallThrough;
-            return result;
-        }
-        // Half the reading is exact in extended; only what is shown is rounded.
-        const Point runs = directionOf(dial->highSpot);
-        const Extended half = ext::mul(0.5L, static_cast<Extended>(dial->reading));
-        const Point measured{ext::mul(runs.x, half), ext::mul(runs.y, half)};
-        result.chuckError = {ext::sub(measured.x, placed->x), ext::sub(measured.y, placed->y)};
-        result.target = {ext::sub(wanted.x, result.chuckError.x), ext::sub(wanted.y, result.chuckError.y)};
-        shims = shimsFor(part, result.target);
-    }
-    if (!shims) {
-        result.outcome = Outcome::FallsThrough;
-        result.fallsThroughToward = dial ? angleOf(result.target) : toward;
-        result.largestOffset = largestHoldingOffsetToward(part, directionOf(result.fallsThroughToward)).value_or(0);
-        return result;
-    }
-    result.shims = *shims;
     return result;
 }
 

@@ -38,6 +38,21 @@ struct DialCorrection {
     TenThousandths chuckError = 0;      // the measured offset less the offset the shim used gives
     TenThousandths correctedOffset = 0; // the offset wanted less the chuck's error: what to pack for
     TenThousandths shim = 0;            // UseShim, KeepShim and NoShimNeeded
+    // The figures a message shows, each to the thousandth, so that they add
+    // up: the offset the part runs at and the offset the shim used packs
+    // for, each rounded half up as every length is shown; the chuck's error
+    // as the first less the second; and the offset packed for as the offset
+    // wanted (rounded so too) less that error. The exact error can round
+    // the other way from the running offset (a swing of 3.999 for 2 wanted:
+    // 1.9995 less 2 shows as 2.000 and -0.001), so it is not rounded on its
+    // own. The shim to use comes from the exact values.
+    struct Shown {
+        TenThousandths runsAt = 0;
+        TenThousandths shimPacksFor = 0;
+        TenThousandths chuckError = 0;
+        TenThousandths packedFor = 0;
+    };
+    Shown shown; // all but ShimUsedFallsThrough, which has only `runsAt`
     // NoShimGivesIt: with this jaw's shim taken out, the shims under jaws
     // 2 and 3 (jaw 1 being this one) that give the offset, the reading's
     // high spot taken in line with this jaw, opposite it; nothing where
@@ -59,40 +74,12 @@ inline constexpr TenThousandths kReadingThatGivesTheOffset = 10;
 // puts the part within this of the offset wanted, no shim is needed.
 inline constexpr TenThousandths kOffsetThatGivesTheOffset = kReadingThatGivesTheOffset / 2;
 
+// A count rounded to the thousandth as a length is shown: half up, on the
+// magnitude ("-0.0005" shows as -0.001).
+TenThousandths shownToTheThousandth(TenThousandths count);
+
 // Worked out in the core's checked extended arithmetic, lengths in counts;
 // raises the core's floating-point errors where the arithmetic fails.
 DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial);
-
-// Shims on any jaw. With no reading, the shims for an offset toward an
-// angle. With one, read where the dial swings highest: the part runs at
-// half the reading toward that high spot, the chuck's error is that less
-// where the shims in use put the centre by the calculation, and the shims
-// to use put the centre at the offset wanted less that error. With no
-// offset wanted that trues the part up.
-struct AnyJawReading {
-    JawShims shimsInUse{};
-    TenThousandths reading = 0; // total swing of the needle
-    AngleCount highSpot = 0;    // where the dial reads highest
-};
-
-struct AnyJawShims {
-    enum class Outcome {
-        Shims,                 // `shims` put the part where it is wanted
-        FallsThrough,          // the part would not be held at `target`
-        ShimsInUseFallThrough, // the shims in use would not hold the part at all
-    };
-    Outcome outcome = Outcome::Shims;
-    Point chuckError; // with a reading: where the part runs less where the shims in use put it
-    Point target;     // the centre packed for
-    JawShims shims{};
-    // FallsThrough: the direction of the centre packed for (the angle asked
-    // for, or with a reading where its correction points), to the
-    // thousandth of a degree, and the largest offset there that holds.
-    AngleCount fallsThroughToward = 0;
-    TenThousandths largestOffset = 0;
-};
-
-AnyJawShims shimsOnAnyJaw(
-    const PartInJaws &part, TenThousandths offset, AngleCount toward, const std::optional<AnyJawReading> &dial);
 
 } // namespace kestrova::calc

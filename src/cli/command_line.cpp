@@ -5,6 +5,7 @@
 #include "lengths.h"
 #include "options.h"
 
+#include <any_jaw_shims.h>
 #include <calc_errors.h>
 #include <dial_correction.h>
 #include <length_text.h>
@@ -37,8 +38,9 @@ chart    packings for a range of offsets, or offsets for a list of packings,
 correct  the shim to use instead of the shim P, when the offset E was wanted
          and a dial indicator on the part swings T in all (the part runs at
          T/2): what the chuck adds, the offset found less the offset P gives,
-         is taken off the offset packed for; the offset found and the
-         chuck's error go to stderr
+         is taken off the offset packed for; the offset found, the offset
+         P packs for and the chuck's error go to stderr, to the thousandth
+         so that they add up
 shims    shims under any of the three jaws: "jaw 1: ...", "jaw 2: ...",
          "jaw 3: ...", the least that do it (one of them is 0). With
          --offset E --toward A they set the part off centre by E toward A
@@ -48,7 +50,9 @@ shims    shims under any of the three jaws: "jaw 1: ...", "jaw 2: ...",
          where it reads highest, the part runs at T/2 toward H; with the
          shims P1,P2,P3 in use (0,0,0 by default) the chuck's error is that
          less where those shims put the part, and the shims printed take it
-         off: with no offset given, they true the part up
+         off: with no offset given, they true the part up. Two shims
+         cannot overlap: packing two jaws, the part is held only while
+         their shims clear each other
 stack    the blades from a drawer that make up the thickness T:
          "B1 + B2 + ... = TOTAL", thickest first ("none = 0.000mm" when
          taking nothing is nearest). The total nearest T, then the fewest
@@ -65,6 +69,7 @@ stack    the blades from a drawer that make up the thickness T:
          prints a "jaw N stack: ..." line for each jaw with a shim, all from
          one drawer (the thickest shim's stack first, the next from the
          blades left), and on stderr where the stacks put the part's centre
+
 
 Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
 99999999999.999, taken to three decimals as the calculator's entries take
@@ -190,57 +195,78 @@ Outcome offset(const Request &request)
         [](const calc::FallThroughLimit &limit) { return limit.thickestPacking; });
 }
 
-// correct's answer where it gives a shim, as it always was.
-Outcome correctShim(const calc::DialCorrection &found, const std::string &report, const Request &request)
+// correct: the chuck alone sets the part further off centre than wanted,
+// read in line with the jaw packed (or to be packed, with no shim in).
+std::string noShimGivesIt(const Request &request, const calc::DialCorrection &found)
+{
+    const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
+    const calc::DialCorrection::Shown &shown = found.shown;
+    const bool shimIn = request.packing != 0;
+    std::string text = shimIn ? "The part runs at an offset of " + length(shown.runsAt) + " where the shim packs for "
+            + length(shown.shimPacksFor) + ": without a shim the chuck alone sets the part " + length(shown.chuckError)
+            + " off centre in the shim's direction, further than the " + length(request.offset)
+            + " wanted; no shim under this jaw gives it."
+                              : "The part runs at an offset of " + length(shown.runsAt)
+            + " with no shim in: the chuck alone sets it that far off centre, away from the jaw to be packed, "
+              "further than the "
+            + length(request.offset) + " wanted; no shim under that jaw gives it.";
+    if (const auto &shims = found.onTheOtherJaws)
+        text += std::string(shimIn ? " With the shim taken out, " : " ") + length((*shims)[1]) + " under jaw 2 and "
+            + length((*shims)[2]) + " under jaw 3 give it (kestrova-cli shims).";
+    return text + "\n";
+}
+
+Outcome correctWithoutStack(const Request &request, const calc::DialCorrection &found)
 {
     using Found = calc::DialCorrection::Outcome;
+    const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
+    // The figures as shown add up: the running offset less the shim's offset is the error.
+    const calc::DialCorrection::Shown &shown = found.shown;
+    const std::string runsAt = "The part runs at an offset of " + length(shown.runsAt);
+    const std::string report = runsAt + " where the shim packs for " + length(shown.shimPacksFor)
+        + "; the chuck's error is " + length(shown.chuckError);
     switch (found.outcome) {
     case Found::UseShim: return {kResult, numberWithMark(found.shim, request.unit) + "\n", report + ".\n"};
     case Found::KeepShim:
         return {kResult, numberWithMark(found.shim, request.unit) + "\n",
             report + ": the reading gives the offset wanted, keep the shim.\n"};
     case Found::NoShimNeeded:
-    default:
         return {kResult, numberWithMark(0, request.unit) + "\n",
             report + ": the chuck's error alone gives the offset wanted, no shim is needed.\n"};
-    }
-}
-
-Outcome correct(const Request &request)
-{
-    using Found = calc::DialCorrection::Outcome;
-    const calc::DialCorrection found =
-        calc::correctFromDial(request.part, {request.offset, request.packing, request.reading});
-    const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
-    const std::string runsAt = "The part runs at an offset of " + length(found.measuredOffset);
-    const std::string report = runsAt + "; the chuck's error is " + length(found.chuckError);
-    if (found.givesShim()) {
-        Outcome outcome = correctShim(found, report, request);
-        addStack(outcome, found.shim, request, found.chuckError);
-        return outcome;
-    }
-    switch (found.outcome) {
-    case Found::UseShim:
-    case Found::KeepShim:
-    case Found::NoShimNeeded: break;
-    case Found::NoShimGivesIt: {
-        std::string otherJaws;
-        if (const auto &shims = found.onTheOtherJaws)
-            otherJaws = " With the shim taken out, " + length((*shims)[1]) + " under jaw 2 and " + length((*shims)[2])
-                + " under jaw 3 give it (kestrova-cli shims).";
-        return {kNoShimGivesIt, {},
-            runsAt + ": without a shim the chuck alone sets the part " + length(found.chuckError)
-                + " off centre in the shim's direction, further than the " + length(request.offset)
-                + " wanted; no shim under this jaw gives it." + otherJaws + "\n"};
-    }
+    case Found::NoShimGivesIt: return {kNoShimGivesIt, {}, noShimGivesIt(request, found)};
     case Found::FallsThrough:
         return {kFallsThrough, {},
-            report + "; packing for " + length(found.correctedOffset) + ":\n"
+            report + "; packing for " + length(shown.packedFor) + ":\n"
                 + fallThroughMessage("The thickest packing that holds the part: "
                     + length(calc::fallThroughLimit(request.part).thickestPacking))};
     case Found::ShimUsedFallsThrough: break;
     }
     return {kBadInput, {}, "kestrova-cli: --packing: the part falls through with a shim that thick\n"};
+}
+
+Outcome correct(const Request &request)
+{
+    const calc::DialCorrection found =
+        calc::correctFromDial(request.part, {request.offset, request.packing, request.reading});
+    Outcome outcome = correctWithoutStack(request, found);
+    if (found.givesShim())
+        addStack(outcome, found.shim, request, found.shown.chuckError);
+    return outcome;
+}
+
+// shims: toward the angle given; with a reading, the direction is where
+// the correction sends the part, which the user never typed: say so.
+std::string shimsFallThrough(const Request &request, const calc::AnyJawShims &found)
+{
+    const std::string toward = number(found.fallsThroughToward) + " degrees";
+    const std::string largest = numberWithMark(found.largestOffset, request.unit);
+    if (!request.highSpot)
+        return "kestrova-cli: the part would fall out between the jaws; the largest offset toward " + toward
+            + " that still holds it: " + largest + "\n";
+    return "kestrova-cli: the part would fall out between the jaws: to run where wanted, with the chuck's error "
+           "taken off, it must be packed "
+        + numberWithMark(found.offsetPackedFor, request.unit) + " toward " + toward
+        + "; the largest offset in that direction that still holds it: " + largest + "\n";
 }
 
 // shims with a drawer: a stack for each jaw with a shim, from one drawer,
@@ -291,12 +317,7 @@ Outcome shims(const Request &request)
     case Found::Shims: break;
     case Found::ShimsInUseFallThrough:
         return {kBadInput, {}, "kestrova-cli: --shims: the shims in use would not hold the part\n"};
-    case Found::FallsThrough:
-        // Toward the angle given, or with a reading toward the centre packed for.
-        return {kFallsThrough, {},
-            "kestrova-cli: the part would fall out between the jaws; the largest offset toward "
-                + number(found.fallsThroughToward)
-                + " degrees that still holds it: " + numberWithMark(found.largestOffset, request.unit) + "\n"};
+    case Found::FallsThrough: return {kFallsThrough, {}, shimsFallThrough(request, found)};
     }
     std::string out;
     for (std::size_t i = 0; i < 3; ++i)

@@ -159,10 +159,13 @@ Request only(Command command)
     return request;
 }
 
-// shims: the direction, needed with an offset; a reading and its high spot
+// shims: a part of some diameter (one of none cannot be set off centre
+// by shims, whatever they are); the direction, needed with an offset; a reading and its high spot
 // together; the shims in use only with them.
 void readShimsOptions(Request &request, const std::map<std::string, std::string> &given)
 {
+    if (request.part.diameter == 0)
+        throw BadInput{"--diameter: 0 is no part; shims needs the part's diameter"};
     if (const auto toward = given.find("--toward"); toward != given.end())
         request.toward = angleOf("--toward", toward->second);
     else if (request.offset != 0)

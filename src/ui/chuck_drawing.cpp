@@ -24,16 +24,26 @@ constexpr qreal kRimReach = 6;              // pixels either side of the rim tha
 constexpr qreal kVisibleOffsetShare = 0.12; // of the part's radius
 constexpr qreal kVisibleShim = 5;           // pixels
 constexpr qreal kLabelRoom = 48;            // pixels beyond a jaw for its number and shim
+constexpr qreal kBadgeRadius = 10;          // a jaw's number in its disc
+constexpr qreal kBadgeGap = 13;             // from the jaw's back to its number's centre
+constexpr qreal kLabelGap = 2;              // between a number and its shim's thickness
+constexpr qreal kEdgeRoom = 2;              // kept free along the drawing's edge
+constexpr qreal kAxisCross = 6;
+constexpr qreal kCentreDot = 2.5;
+constexpr qreal kArrowHead = 10;
+constexpr qreal kHighMarkLength = 10;
 
 const QColor kPanel(0xfb, 0xfb, 0xfa);
 const QColor kFrame(0x9a, 0xa1, 0xa9);
 const QColor kInk(0x1e, 0x27, 0x31);
 const QColor kJaw(0x8a, 0x93, 0x9c);
 const QColor kShim(0xd9, 0xa4, 0x41);
-const QColor kPart(0xdf, 0xe6, 0xee);
+const QColor kPart(0xdf, 0xe6, 0xee, 200);
 const QColor kFallingPart(0xb0, 0x30, 0x30);
 const QColor kArrow(0x1d, 0x4f, 0x8c);
 const QColor kHighSpot(0xb4, 0x37, 0x1f);
+const QColor kRunningNow(0xb4, 0x37, 0x1f);
+const QColor kShimText(0x7a, 0x52, 0x0c);
 
 constexpr qreal kDegreesPerCount = 360.0 / calc::kFullTurn;
 
@@ -84,11 +94,13 @@ qreal TChuckDrawing::scale() const
     // The part at its natural size, unless the jaws, their numbers and
     // shims, or the part itself would then leave the drawing.
     const qreal half = std::min(width(), height()) / 2.0;
-    const std::array<calc::Extended, 3> reach = reaches();
-    const auto bodies = static_cast<qreal>(std::max({reach[0], reach[1], reach[2]}));
-    const calc::Point centre = drawnCentre();
-    const qreal partReach = std::hypot(static_cast<qreal>(centre.x), static_cast<qreal>(centre.y))
-        + static_cast<qreal>(calc::radiusOf(m_scene.part.diameter));
+    const std::array<qreal, 3> body = bodies();
+    const qreal bodies = std::max({body[0], body[1], body[2]});
+    const auto distance = [](calc::Point p) { return std::hypot(static_cast<qreal>(p.x), static_cast<qreal>(p.y)); };
+    qreal farthest = distance(drawnCentre());
+    if (m_scene.runningNow)
+        farthest = std::max(farthest, distance(magnified(*m_scene.runningNow)));
+    const qreal partReach = farthest + static_cast<qreal>(calc::radiusOf(m_scene.part.diameter));
     qreal fitted = naturalScale();
     if (bodies > 0)
         fitted = std::min(fitted, (half * (1 - kJawDepthShare) - kLabelRoom) / bodies);
@@ -109,9 +121,12 @@ int TChuckDrawing::magnification() const
 {
     const qreal pixels = naturalScale();
     const qreal partPixels = static_cast<qreal>(calc::radiusOf(m_scene.part.diameter)) * pixels;
+    const auto distance = [](calc::Point p) { return std::hypot(static_cast<qreal>(p.x), static_cast<qreal>(p.y)); };
+    qreal farthest = distance(m_scene.centre);
+    if (m_scene.runningNow)
+        farthest = std::max(farthest, distance(*m_scene.runningNow));
+    const qreal offsetPixels = farthest * pixels;
     qreal needed = 1;
-    const qreal offsetPixels =
-        std::hypot(static_cast<qreal>(m_scene.centre.x), static_cast<qreal>(m_scene.centre.y)) * pixels;
     if (offsetPixels > 0)
         needed = std::max(needed, kVisibleOffsetShare * partPixels / offsetPixels);
     if (m_scene.shims) {
@@ -128,11 +143,13 @@ int TChuckDrawing::magnification() const
     return times;
 }
 
-calc::Point TChuckDrawing::drawnCentre() const
+calc::Point TChuckDrawing::magnified(calc::Point p) const
 {
     const auto times = static_cast<calc::Extended>(magnification());
-    return {m_scene.centre.x * times, m_scene.centre.y * times};
+    return {p.x * times, p.y * times};
 }
+
+calc::Point TChuckDrawing::drawnCentre() const { return magnified(m_scene.centre); }
 
 calc::AngleCount TChuckDrawing::angleAt(QPointF at) const
 {
@@ -170,6 +187,94 @@ void TChuckDrawing::mousePressEvent(QMouseEvent *event)
     }
 }
 
+QPointF TChuckDrawing::outwardOf(int jaw)
+{
+    const qreal angle = qDegreesToRadians(120.0 * jaw); // clockwise on the screen from the top
+    return {std::sin(angle), -std::cos(angle)};
+}
+
+std::array<qreal, 3> TChuckDrawing::bodies() const
+{
+    // Each jaw's body stands behind its shim, drawn as much larger than
+    // life as the offset; without shims to show, all stand where the
+    // farthest face is.
+    const std::array<calc::Extended, 3> reach = reaches();
+    const auto farthest = static_cast<qreal>(std::max({reach[0], reach[1], reach[2]}));
+    if (!m_scene.shims)
+        return {farthest, farthest, farthest};
+    const auto times = static_cast<qreal>(magnification());
+    std::array<qreal, 3> body{};
+    for (std::size_t i = 0; i < 3; ++i)
+        body[i] = static_cast<qreal>(reach[i]) + static_cast<qreal>((*m_scene.shims)[i]) * times;
+    return body;
+}
+
+QRectF TChuckDrawing::badgeRect(int jaw) const
+{
+    const qreal half = std::min(width(), height()) / 2.0;
+    const qreal bodyAt = bodies()[static_cast<std::size_t>(jaw)] * scale();
+    const QPointF centre = axis() + outwardOf(jaw) * (bodyAt + kJawDepthShare * half + kBadgeGap);
+    return {centre - QPointF(kBadgeRadius, kBadgeRadius), QSizeF(2 * kBadgeRadius, 2 * kBadgeRadius)};
+}
+
+QString TChuckDrawing::thicknessText(int jaw) const
+{
+    if (!m_scene.shims || !m_scene.labelled)
+        return {};
+    return lengthWithMark(
+        (*m_scene.shims)[static_cast<std::size_t>(jaw)], m_scene.unitIndex, settings::userNumberFormat());
+}
+
+QRectF TChuckDrawing::thicknessRect(int jaw) const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const QSizeF size(metrics.horizontalAdvance(thicknessText(jaw)) + 8, metrics.height() + 2);
+    const QRectF badge = badgeRect(jaw);
+    const QRectF inside = QRectF(rect()).adjusted(kEdgeRoom, kEdgeRoom, -kEdgeRoom, -kEdgeRoom);
+    const auto placed = [&](QPointF centre) { return QRectF(centre - QPointF(size.width(), size.height()) / 2, size); };
+
+    // Beyond the number (above jaw 1's, below the others'), else beside it,
+    // on the side away from the axis first: never over the number.
+    const qreal beyond = outwardOf(jaw).y() < 0 ? -1 : 1;
+    const qreal outward = outwardOf(jaw).x() < 0 ? -1 : 1;
+    const qreal across = (badge.width() + size.width()) / 2 + kLabelGap;
+    const QRectF candidates[] = {
+        placed(badge.center() + QPointF(0, beyond * ((badge.height() + size.height()) / 2 + kLabelGap))),
+        placed(badge.center() + QPointF(outward * across, 0)),
+        placed(badge.center() - QPointF(outward * across, 0)),
+    };
+    for (const QRectF &box : candidates) {
+        if (inside.contains(box))
+            return box;
+    }
+    // Kept within the drawing as best it can be.
+    QRectF box = candidates[0];
+    box.moveLeft(std::clamp(box.left(), inside.left(), std::max(inside.left(), inside.right() - box.width())));
+    box.moveTop(std::clamp(box.top(), inside.top(), std::max(inside.top(), inside.bottom() - box.height())));
+    return box;
+}
+
+QRectF TChuckDrawing::highSpotLabelRect() const
+{
+    // Inside the part, beside the mark along the rim: clear of the jaws, of
+    // the drawing's edge and of the arrow, which runs along a radius.
+    const calc::Point at = m_scene.runningNow ? magnified(*m_scene.runningNow) : drawnCentre();
+    const QPointF centre = toScreen(at);
+    const QPointF spot = centre + (rimPoint(m_scene.highSpot.value_or(0)) - toScreen(drawnCentre()));
+    const QPointF out = (spot - centre) / std::max<qreal>(std::hypot(spot.x() - centre.x(), spot.y() - centre.y()), 1);
+    const QPointF along(-out.y(), out.x());
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(tr("high")) + 4, metrics.height());
+    const auto halfExtent = [&](QPointF direction) {
+        return (std::abs(direction.x()) * size.width() + std::abs(direction.y()) * size.height()) / 2;
+    };
+    const QPointF middle = spot - out * (halfExtent(out) + kLabelGap + kHighMarkLength / 2)
+        + along * (halfExtent(along) + kHighMarkLength / 2 + kLabelGap);
+    return {middle - QPointF(size.width(), size.height()) / 2, size};
+}
+
 void TChuckDrawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -179,130 +284,170 @@ void TChuckDrawing::paintEvent(QPaintEvent *)
     painter.setBrush(kPanel);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
+    drawJaws(painter);
+    drawJawLabels(painter);
+    drawAxis(painter);
+    drawRunningNow(painter);
+    drawPart(painter);
+    drawDirection(painter);
+    drawHighSpot(painter);
+    drawNotes(painter);
+}
+
+void TChuckDrawing::drawJaws(QPainter &painter) const
+{
     const qreal pixels = scale();
     const qreal half = std::min(width(), height()) / 2.0;
-    const auto radius = static_cast<calc::Extended>(calc::radiusOf(m_scene.part.diameter));
-    const calc::Point centre = drawnCentre();
-    const int times = magnification();
-
-    // Each face's reach with the part where it is drawn; the jaws' bodies
-    // all stand where the farthest face is, the shims filling the rest.
-    const std::array<calc::Extended, 3> reaches = this->reaches();
-    const calc::Extended bodies = std::max({reaches[0], reaches[1], reaches[2]});
+    const std::array<calc::Extended, 3> reach = reaches();
+    const std::array<qreal, 3> body = bodies();
     const qreal jawWidth = std::max(static_cast<qreal>(m_scene.part.width) * pixels, kSmallestJawWidth);
     const qreal jawDepth = kJawDepthShare * half;
-    const calc::NumberFormat format = settings::userNumberFormat();
-
-    for (int jaw = 0; jaw < 3; ++jaw) {
-        const qreal bodyAt = static_cast<qreal>(bodies) * pixels;
-        const qreal shimPixels = static_cast<qreal>(bodies - reaches[static_cast<std::size_t>(jaw)]) * pixels;
+    for (std::size_t jaw = 0; jaw < 3; ++jaw) {
+        const qreal bodyAt = body[jaw] * pixels;
+        const qreal shimPixels = bodyAt - static_cast<qreal>(reach[jaw]) * pixels;
         painter.save();
         painter.translate(axis());
-        painter.rotate(120.0 * jaw); // clockwise on the screen
+        painter.rotate(120.0 * static_cast<qreal>(jaw)); // clockwise on the screen
         painter.setPen(QPen(kInk, 1));
         painter.setBrush(kJaw);
         painter.drawRect(QRectF(-jawWidth / 2, -(bodyAt + jawDepth), jawWidth, jawDepth));
-        if (shimPixels > 0) {
+        if (shimPixels > 0.5) {
             painter.setBrush(kShim);
             painter.drawRect(QRectF(-jawWidth / 2, -bodyAt, jawWidth, shimPixels));
         }
         painter.restore();
+    }
+}
 
-        // Beyond the jaw, upright: its number, and its shim's thickness.
-        const qreal angle = qDegreesToRadians(120.0 * jaw);
-        const QPointF outward(std::sin(angle), -std::cos(angle));
-        const QPointF badge = axis() + outward * (bodyAt + jawDepth + 13);
+void TChuckDrawing::drawJawLabels(QPainter &painter) const
+{
+    // Beyond each jaw, upright: its number, and its shim's thickness.
+    QFont bold = font();
+    bold.setBold(true);
+    painter.save();
+    painter.setFont(bold);
+    for (int jaw = 0; jaw < 3; ++jaw) {
+        const QRectF badge = badgeRect(jaw);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kInk);
-        painter.drawEllipse(badge, 10, 10);
+        painter.drawEllipse(badge);
         painter.setPen(Qt::white);
-        QFont bold = font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.drawText(QRectF(badge - QPointF(10, 10), QSizeF(20, 20)), Qt::AlignCenter, QString::number(jaw + 1));
-        if (m_scene.shims && m_scene.labelled) {
-            const QString thickness =
-                lengthWithMark((*m_scene.shims)[static_cast<std::size_t>(jaw)], m_scene.unitIndex, format);
-            const QFontMetricsF metrics(bold);
-            const QSizeF size(metrics.horizontalAdvance(thickness) + 8, metrics.height() + 2);
-            // Above jaw 1's number, below the others'.
-            const qreal below = outward.y() < 0 ? -1 : 1;
-            QRectF box(
-                QPointF(badge.x() - size.width() / 2, badge.y() + below * (12 + size.height() / 2) - size.height() / 2),
-                size);
-            // Kept within the drawing.
-            if (box.right() > width() - 2)
-                box.moveRight(width() - 2);
-            if (box.left() < 2)
-                box.moveLeft(2);
-            if (box.top() < 2)
-                box.moveTop(2);
-            if (box.bottom() > height() - 2)
-                box.moveBottom(height() - 2);
-            painter.setPen(QColor(0x7a, 0x52, 0x0c));
-            painter.drawText(box, Qt::AlignCenter, thickness);
+        painter.drawText(badge, Qt::AlignCenter, QString::number(jaw + 1));
+        if (const QString thickness = thicknessText(jaw); !thickness.isEmpty()) {
+            painter.setPen(kShimText);
+            painter.drawText(thicknessRect(jaw), Qt::AlignCenter, thickness);
         }
-        painter.setFont(font());
     }
+    painter.restore();
+}
 
-    // The axis, the direction asked for, the part and its high spot.
+void TChuckDrawing::drawAxis(QPainter &painter) const
+{
     painter.setPen(QPen(kInk, 1));
-    painter.drawLine(axis() - QPointF(6, 0), axis() + QPointF(6, 0));
-    painter.drawLine(axis() - QPointF(0, 6), axis() + QPointF(0, 6));
+    painter.drawLine(axis() - QPointF(kAxisCross, 0), axis() + QPointF(kAxisCross, 0));
+    painter.drawLine(axis() - QPointF(0, kAxisCross), axis() + QPointF(0, kAxisCross));
+}
 
-    const QPointF partCentre = toScreen(centre);
-    const qreal partPixels = static_cast<qreal>(radius) * pixels;
+void TChuckDrawing::drawPart(QPainter &painter) const
+{
+    // Where the part will run with the shims shown; dashed where it would not be held.
+    const QPointF centre = toScreen(drawnCentre());
+    const qreal radius = static_cast<qreal>(calc::radiusOf(m_scene.part.diameter)) * scale();
     if (m_scene.shims) {
         painter.setPen(QPen(kInk, 1.5));
-        painter.setBrush(QColor(kPart.red(), kPart.green(), kPart.blue(), 200));
+        painter.setBrush(kPart);
     } else {
         painter.setPen(QPen(kFallingPart, 1.5, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
     }
-    painter.drawEllipse(partCentre, partPixels, partPixels);
+    painter.drawEllipse(centre, radius, radius);
     painter.setPen(QPen(kInk, 1));
-    painter.drawEllipse(partCentre, 2.5, 2.5);
+    painter.drawEllipse(centre, kCentreDot, kCentreDot);
+}
 
-    if (m_scene.direction) {
-        const calc::Point d = calc::directionOf(*m_scene.direction);
-        const QPointF tip =
-            axis() + QPointF(static_cast<qreal>(d.y), -static_cast<qreal>(d.x)) * (0.8 * kPartShare * half);
-        const QPointF back = axis() + (tip - axis()) * 0.15;
-        const QPointF unit = (tip - back) / std::hypot(tip.x() - back.x(), tip.y() - back.y());
-        const QPointF normal(-unit.y(), unit.x());
-        painter.setPen(QPen(kArrow, 2));
-        painter.drawLine(back, tip - unit * 6);
-        QPainterPath head;
-        head.moveTo(tip);
-        head.lineTo(tip - unit * 10 + normal * 5);
-        head.lineTo(tip - unit * 10 - normal * 5);
-        head.closeSubpath();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kArrow);
-        painter.drawPath(head);
-    }
+void TChuckDrawing::drawRunningNow(QPainter &painter) const
+{
+    if (!m_scene.runningNow)
+        return;
+    const QPointF centre = toScreen(magnified(*m_scene.runningNow));
+    const qreal radius = static_cast<qreal>(calc::radiusOf(m_scene.part.diameter)) * scale();
+    painter.setPen(QPen(kRunningNow, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(kRunningNow);
+    painter.drawEllipse(centre, kCentreDot, kCentreDot);
+}
 
-    if (m_scene.highSpot) {
-        const QPointF spot = rimPoint(*m_scene.highSpot);
-        const QPointF out = (spot - partCentre) / std::max<qreal>(partPixels, 1);
-        const QPointF normal(-out.y(), out.x());
-        QPainterPath mark;
-        mark.moveTo(spot);
-        mark.lineTo(spot + out * 10 + normal * 5);
-        mark.lineTo(spot + out * 10 - normal * 5);
-        mark.closeSubpath();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kHighSpot);
-        painter.drawPath(mark);
-        painter.setPen(kHighSpot);
-        painter.drawText(
-            QRectF(spot + out * 14 - QPointF(20, 8), QSizeF(40, 16)), Qt::AlignCenter, QStringLiteral("high"));
-    }
+void TChuckDrawing::drawDirection(QPainter &painter) const
+{
+    if (!m_scene.direction)
+        return;
+    const qreal half = std::min(width(), height()) / 2.0;
+    const calc::Point d = calc::directionOf(*m_scene.direction);
+    const QPointF tip = axis() + QPointF(static_cast<qreal>(d.y), -static_cast<qreal>(d.x)) * (0.8 * kPartShare * half);
+    const QPointF back = axis() + (tip - axis()) * 0.15;
+    const QPointF unit = (tip - back) / std::hypot(tip.x() - back.x(), tip.y() - back.y());
+    const QPointF normal(-unit.y(), unit.x());
+    painter.setPen(QPen(kArrow, 2));
+    painter.drawLine(back, tip - unit * 6);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - unit * kArrowHead + normal * kArrowHead / 2);
+    head.lineTo(tip - unit * kArrowHead - normal * kArrowHead / 2);
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kArrow);
+    painter.drawPath(head);
+}
 
-    if (times > 1) {
+void TChuckDrawing::drawHighSpot(QPainter &painter) const
+{
+    if (!m_scene.highSpot)
+        return;
+    // On the part as it runs now, when the reading says where that is: the
+    // mark inside the rim, pointing out at the spot.
+    const calc::Point at = m_scene.runningNow ? magnified(*m_scene.runningNow) : drawnCentre();
+    const QPointF centre = toScreen(at);
+    const QPointF spot = centre + (rimPoint(*m_scene.highSpot) - toScreen(drawnCentre()));
+    const QPointF out = (spot - centre) / std::max<qreal>(std::hypot(spot.x() - centre.x(), spot.y() - centre.y()), 1);
+    const QPointF normal(-out.y(), out.x());
+    QPainterPath mark;
+    mark.moveTo(spot);
+    mark.lineTo(spot - out * kHighMarkLength + normal * kHighMarkLength / 2);
+    mark.lineTo(spot - out * kHighMarkLength - normal * kHighMarkLength / 2);
+    mark.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHighSpot);
+    painter.drawPath(mark);
+    painter.setPen(kHighSpot);
+    painter.drawText(highSpotLabelRect(), Qt::AlignCenter, tr("high"));
+}
+
+void TChuckDrawing::drawNotes(QPainter &painter) const
+{
+    const QFontMetricsF metrics(font());
+    const qreal line = metrics.height() + 2;
+    painter.setPen(kInk);
+    if (m_scene.runningNow) {
+        // What the two circles are, top left.
+        const QPointF now(kEdgeRoom + 8, kEdgeRoom + line / 2);
+        const QPointF then = now + QPointF(0, line);
+        painter.setPen(QPen(kRunningNow, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(now, 5, 5);
+        painter.setPen(QPen(kInk, 1.5));
+        painter.setBrush(kPart);
+        painter.drawEllipse(then, 5, 5);
         painter.setPen(kInk);
-        painter.drawText(QRectF(6, height() - 22, width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Offset and shims drawn %1\u00d7 larger").arg(times));
+        const qreal textLeft = now.x() + 10;
+        painter.drawText(QRectF(textLeft, now.y() - line / 2, width() - textLeft, line),
+            Qt::AlignLeft | Qt::AlignVCenter, tr("runs now"));
+        painter.drawText(QRectF(textLeft, then.y() - line / 2, width() - textLeft, line),
+            Qt::AlignLeft | Qt::AlignVCenter, tr("with the shims shown"));
+    }
+    if (const int times = magnification(); times > 1) {
+        painter.drawText(QRectF(kEdgeRoom + 4, height() - line - kEdgeRoom, width() - 2 * (kEdgeRoom + 4), line),
+            Qt::AlignLeft | Qt::AlignVCenter, tr("Offset and shims drawn %1\u00d7 larger").arg(times));
     }
 }
 

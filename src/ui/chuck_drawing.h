@@ -4,18 +4,21 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 namespace kestrova::ui {
 
-// What the chuck drawing shows: the part where it is wanted (or, falling
-// through, where it would be), the shims that put it there, the direction
-// asked for and the dial's high spot.
+// What the chuck drawing shows: the part where it will run with the shims
+// shown (or, falling through, where it would have to be), the shims, the
+// direction asked for, and from a dial reading where the part runs now and
+// its high spot.
 struct ChuckScene {
     calc::PartInJaws part;
     calc::Point centre;
-    std::optional<calc::JawShims> shims; // nothing: the part would not be held
+    std::optional<calc::JawShims> shims;   // nothing: the part would not be held
+    std::optional<calc::Point> runningNow; // where the dial reading puts the part
     std::optional<calc::AngleCount> direction;
     std::optional<calc::AngleCount> highSpot;
     int unitIndex = 1;
@@ -25,8 +28,9 @@ struct ChuckScene {
 // The chuck face as the machinist sees it, drawn by the program so it is
 // crisp at any scale: the three jaws numbered, jaw 1 at the top and the
 // angles running clockwise, each shim on its jaw with its thickness beside
-// it, the part's circle at its offset with an arrow for the direction and
-// a mark at the high spot. An offset or a shim too small to see is drawn
+// it, the part's circle at its offset with an arrow for the direction, and
+// with a dial reading a dashed circle where the part runs now, with a mark
+// at its high spot. An offset or a shim too small to see is drawn
 // larger than life, and the drawing says how much larger. A click on the
 // part's rim picks the high spot; anywhere else, the direction.
 class TChuckDrawing : public QWidget {
@@ -48,6 +52,12 @@ public:
     // How much larger than life the offset and the shims are drawn.
     int magnification() const;
 
+    // Where jaw i's (0, 1, 2) number and its shim's thickness are drawn.
+    QRectF badgeRect(int jaw) const;
+    QRectF thicknessRect(int jaw) const;
+    // Where the "high" mark's word is drawn, when there is a high spot.
+    QRectF highSpotLabelRect() const;
+
     std::function<void(calc::AngleCount)> OnDirectionClick;
     std::function<void(calc::AngleCount)> OnHighSpotClick;
 
@@ -66,7 +76,22 @@ private:
     std::array<calc::Extended, 3> reaches() const;
     QPointF axis() const;
     QPointF toScreen(calc::Point p) const;
+    calc::Point magnified(calc::Point p) const;
     calc::Point drawnCentre() const;
+    // The unit vector from the axis toward jaw i, on the screen.
+    static QPointF outwardOf(int jaw);
+    // How far out each jaw's body stands, in counts as drawn.
+    std::array<qreal, 3> bodies() const;
+    QString thicknessText(int jaw) const;
+
+    void drawJaws(QPainter &painter) const;
+    void drawJawLabels(QPainter &painter) const;
+    void drawAxis(QPainter &painter) const;
+    void drawPart(QPainter &painter) const;
+    void drawRunningNow(QPainter &painter) const;
+    void drawDirection(QPainter &painter) const;
+    void drawHighSpot(QPainter &painter) const;
+    void drawNotes(QPainter &painter) const;
 
     ChuckScene m_scene;
 };

@@ -1,12 +1,16 @@
 #include "shims_on_any_jaw_window.h"
 
-#include "click_handler.h"
+#include "chuck_drawing.h"
 #include "event_guard.h"
+#include "remembered_entry.h"
 #include "ui_shimsonanyjaw.h"
 #include "user_number_format.h"
+#include "window_angles.h"
 #include "window_lengths.h"
 
+#include <any_jaw_shims.h>
 #include <dial_correction.h>
+#include <length_in_unit.h>
 #include <length_text.h>
 #include <nice_settings.h>
 
@@ -20,208 +24,237 @@ using settings::userNumberFormat;
 
 namespace {
 
-constexpr QChar kSeparator = QLatin1Char('|');
 constexpr calc::AngleCount kDegree = calc::kFullTurn / 360;
 
 // The quick choices: toward and away from each jaw.
 struct QuickChoice {
-    const char16_t *text;
+    const char *text;
     calc::AngleCount angle;
 };
 constexpr QuickChoice kQuickChoices[] = {
-    {u"Away from jaw 1 (180\u00b0)", 180 * kDegree},
-    {u"Toward jaw 1 (0\u00b0)", 0},
-    {u"Away from jaw 2 (300\u00b0)", 300 * kDegree},
-    {u"Toward jaw 2 (120\u00b0)", 120 * kDegree},
-    {u"Away from jaw 3 (60\u00b0)", 60 * kDegree},
-    {u"Toward jaw 3 (240\u00b0)", 240 * kDegree},
+    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Away from jaw 1 (180\u00b0)"), 180 * kDegree},
+    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Toward jaw 1 (0\u00b0)"), 0},
+    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Away from jaw 2 (300\u00b0)"), 300 * kDegree},
+    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Toward jaw 2 (120\u00b0)"), 120 * kDegree},
+    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Away from jaw 3 (60\u00b0)"), 60 * kDegree},
+    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Toward jaw 3 (240\u00b0)"), 240 * kDegree},
 };
 
-// Which stored entries are lengths (converted with the unit); the others are angles.
-constexpr bool kIsLength[] = {true, false, true, true, true, true, false};
+// The entries as remembered, each under its own name, in the order of entries().
+struct Remembered {
+    const char *name;
+    RememberedEntry::Kind kind;
+};
+constexpr Remembered kRemembered[] = {
+    {"Offset", RememberedEntry::Kind::Length},
+    {"Toward", RememberedEntry::Kind::Angle},
+    {"ShimInUse1", RememberedEntry::Kind::Length},
+    {"ShimInUse2", RememberedEntry::Kind::Length},
+    {"ShimInUse3", RememberedEntry::Kind::Length},
+    {"Reading", RememberedEntry::Kind::Length},
+    {"HighSpot", RememberedEntry::Kind::Angle},
+};
 
-// An angle entry: nothing when empty, -1 when it is no angle of 0 to 360.
-std::optional<calc::AngleCount> angleIn(const QString &text)
+// Where half the dial's swing puts the part: toward the high spot. For the drawing.
+calc::Point runningAt(calc::TenThousandths reading, calc::AngleCount highSpot)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto count = lengthInEntry(text, userNumberFormat());
-    if (!count || *count < 0 || *count > calc::kFullTurn)
-        return -1;
-    return *count % calc::kFullTurn;
+    const calc::Point direction = calc::directionOf(highSpot);
+    const calc::Extended half = static_cast<calc::Extended>(reading) / 2;
+    return {direction.x * half, direction.y * half};
 }
-
-QString angleText(calc::AngleCount angle) { return lengthAlone(angle, userNumberFormat()); }
 
 } // namespace
 
-struct TShimsOnAnyJaw::Question {
+struct ShimsOnAnyJawWindow::Question {
     QString missing; // what to ask for; empty when the shims can be worked out
     calc::TenThousandths offset = 0;
     calc::AngleCount toward = 0;
-    std::optional<calc::AngleCount> direction; // as given, for the drawing
     std::optional<calc::AngleCount> highSpot;
     std::optional<calc::AnyJawReading> dial;
+    // The shims the offset alone asks for, without a reading: 0 for no offset.
+    std::optional<calc::JawShims> forTheOffset;
 };
 
-TShimsOnAnyJaw::TShimsOnAnyJaw(const calc::PartInJaws &part, int unitIndex, const settings::StoreLocations &stores,
-    const std::optional<AnyJawSetUp> &setUp, QWidget *parent)
+ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitIndex,
+    const settings::StoreLocations &stores, const std::optional<AnyJawSetUp> &setUp, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::ShimsOnAnyJaw>()), m_part(part), m_unitIndex(unitIndex == 0 ? 0 : 1)
 {
     ui->setupUi(this);
-    NiceSettings1 = new settings::TNiceSettings(this);
-    NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
-    NiceSettings1->setStoredProps({QStringLiteral("Entries")});
-    NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
-    NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
-    NiceSettings1->setStoreLocations(stores);
+    setObjectName(QStringLiteral("ShimsOnAnyJaw")); // the settings key
 
-    FormCreate(this); // errors reach whoever opens the window
+    ui->lInfo->setText(tr("Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120\u00b0 "
+                          "clockwise from jaw 1; angles run the same way from jaw 1.")
+                           .arg(length(m_part.diameter), length(m_part.width)));
+    const QString unit = unitNameOf(m_unitIndex);
+    ui->lOffset->setText(tr("Offset (%1)").arg(unit));
+    ui->lUsed->setText(tr("Shims in use (%1)").arg(unit));
+    ui->lReading->setText(tr("Total swing (%1)").arg(unit));
+    ui->cbQuick->addItem(QStringLiteral("\u2014"));
+    for (const QuickChoice &choice : kQuickChoices)
+        ui->cbQuick->addItem(tr(choice.text), QVariant::fromValue(choice.angle));
+
+    const std::array<TDecimalEntry *, 7> all = entries();
+    QStringList stored;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        m_remembered[i] =
+            new RememberedEntry(QLatin1String(kRemembered[i].name), all[i], kRemembered[i].kind, m_unitIndex, this);
+        stored << QStringLiteral("%1.Value").arg(QLatin1String(kRemembered[i].name));
+    }
+    const auto settingsFor = [&](const QStringList &props) {
+        auto *settings = new settings::TNiceSettings(this);
+        settings->setStoredProps(props);
+        settings->setRegKey(QStringLiteral("Software\\Kestrova"));
+        settings->setStoreTarget(settings::TNiceSettings::stRegistry);
+        settings->setStoreLocations(stores);
+        return settings;
+    };
+    // Entries an earlier version kept in one value are read first, once:
+    // the next save writes them one by one and leaves that value out.
+    settingsFor({QStringLiteral("Entries")})->LoadSettings();
+    m_settings = settingsFor(stored);
+    m_settings->LoadSettings();
+    m_loadedValues = rememberedValues();
     if (setUp)
         applySetUp(*setUp);
-    for (TDecimalEntry *entry : entries())
-        entry->OnChange = [this, entry] { EntryChange(entry); };
-    ui->eReading->OnChange = [this] { eReadingChange(ui->eReading); };
-    connect(ui->cbQuick, &QComboBox::activated, this,
-        [this](int index) { runGuarded([&] { cbQuickActivated(ui->cbQuick, index); }); });
-    attachClick(ui->bUseShown, this, &TShimsOnAnyJaw::bUseShownClick);
-    attachClick(ui->bCopy, this, &TShimsOnAnyJaw::bCopyClick);
+    showQuickChoiceOf(ui->eToward->text());
+
+    for (TDecimalEntry *entry : all)
+        entry->OnChange = [this, entry] { onEntryChanged(entry); };
+    ui->eReading->OnChange = [this] { onDialEntryChanged(ui->eReading); };
+    ui->eHighSpot->OnChange = [this] { onDialEntryChanged(ui->eHighSpot); };
+    connect(ui->cbQuick, &QComboBox::activated, this, [this](int index) { runGuarded([&] { onQuickChoice(index); }); });
+    connect(ui->bUseShown, &QPushButton::clicked, this, [this] { runGuarded([&] { useShownShims(); }); });
+    connect(ui->bCopy, &QPushButton::clicked, this, [this] { runGuarded([&] { copyToClipboard(); }); });
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
-    ui->drawing->OnDirectionClick = [this](calc::AngleCount angle) { drawingDirectionClick(ui->drawing, angle); };
-    ui->drawing->OnHighSpotClick = [this](calc::AngleCount angle) { drawingHighSpotClick(ui->drawing, angle); };
+    ui->drawing->OnDirectionClick = [this](calc::AngleCount angle) { setDirection(angle); };
+    ui->drawing->OnHighSpotClick = [this](calc::AngleCount angle) { setHighSpot(angle); };
     showShims();
     ui->eOffset->setFocus(Qt::OtherFocusReason);
 }
 
-TShimsOnAnyJaw::~TShimsOnAnyJaw()
+ShimsOnAnyJawWindow::~ShimsOnAnyJawWindow()
 {
     for (TDecimalEntry *entry : entries())
         entry->OnChange = nullptr;
 }
 
-std::array<TDecimalEntry *, 7> TShimsOnAnyJaw::entries() const
+std::array<TDecimalEntry *, 7> ShimsOnAnyJawWindow::entries() const
 {
     return {ui->eOffset, ui->eToward, ui->eUsed1, ui->eUsed2, ui->eUsed3, ui->eReading, ui->eHighSpot};
 }
 
-QString TShimsOnAnyJaw::length(calc::TenThousandths count) const
+QStringList ShimsOnAnyJawWindow::rememberedValues() const
+{
+    QStringList values;
+    for (const RememberedEntry *entry : m_remembered)
+        values << entry->value();
+    return values;
+}
+
+QString ShimsOnAnyJawWindow::length(calc::TenThousandths count) const
 {
     return lengthWithMark(count, m_unitIndex, userNumberFormat());
 }
 
-void TShimsOnAnyJaw::FormCreate(QObject *)
+void ShimsOnAnyJawWindow::setEarlierEntries(const QString &stored)
 {
-    setObjectName(QStringLiteral("ShimsOnAnyJaw")); // the settings key
-    ui->lInfo->setText(QStringLiteral("Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120\u00b0 "
-                                      "clockwise from jaw 1; angles run the same way from jaw 1.")
-                           .arg(length(m_part.diameter), length(m_part.width)));
-    const QString unit = unitNameOf(m_unitIndex);
-    ui->lOffset->setText(QStringLiteral("Offset (%1)").arg(unit));
-    ui->lUsed->setText(QStringLiteral("Shims in use (%1)").arg(unit));
-    ui->lReading->setText(QStringLiteral("Total swing (%1)").arg(unit));
-    ui->cbQuick->addItem(QStringLiteral("\u2014"));
-    for (const QuickChoice &choice : kQuickChoices)
-        ui->cbQuick->addItem(QString::fromUtf16(choice.text), QVariant::fromValue(choice.angle));
-    NiceSettings1->LoadSettings();
-    m_loadedEntries = Entries();
+    // The unit's name, then the seven entries, '|' between them.
+    const QStringList fields = stored.split(QLatin1Char('|'));
+    if (fields.size() != static_cast<qsizetype>(m_remembered.size()) + 1
+        || !calc::unitNamed(fields.front().toStdU16String()))
+        return; // not entries of ours
+    for (std::size_t i = 0; i < m_remembered.size(); ++i) {
+        const QString &field = fields[static_cast<qsizetype>(i) + 1];
+        const bool isLength = kRemembered[i].kind == RememberedEntry::Kind::Length;
+        m_remembered[i]->setValue(isLength && !field.isEmpty() ? fields.front() + QLatin1Char(':') + field : field);
+    }
 }
 
-void TShimsOnAnyJaw::applySetUp(const AnyJawSetUp &setUp)
+void ShimsOnAnyJawWindow::applySetUp(const AnyJawSetUp &setUp)
 {
     const calc::NumberFormat format = userNumberFormat();
     ui->eOffset->setText(lengthAlone(setUp.offset, format));
-    ui->eToward->setText(angleText(setUp.toward));
+    ui->eToward->setText(angleText(setUp.toward, format));
     setShimsInUse(setUp.shimsInUse);
     ui->eReading->setText(lengthAlone(setUp.reading, format));
-    ui->eHighSpot->setText(angleText(setUp.highSpot));
+    ui->eHighSpot->setText(angleText(setUp.highSpot, format));
 }
 
-QString TShimsOnAnyJaw::Entries() const
-{
-    QStringList fields{unitNameOf(m_unitIndex)};
-    for (const TDecimalEntry *entry : entries()) {
-        const auto count = lengthInEntry(entry->text(), userNumberFormat());
-        fields << (count ? QString::fromStdU16String(calc::plainLengthText(*count, calc::kPointFormat)) : QString());
-    }
-    return fields.join(kSeparator);
-}
-
-void TShimsOnAnyJaw::setEntries(const QString &stored)
-{
-    const QStringList fields = stored.split(kSeparator);
-    const std::array<TDecimalEntry *, 7> all = entries();
-    if (fields.size() != static_cast<qsizetype>(all.size()) + 1)
-        return; // not entries of ours
-    const std::optional<calc::Unit> unit = calc::unitNamed(fields.front().toStdU16String());
-    if (!unit)
-        return;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const QString &field = fields[static_cast<qsizetype>(i) + 1];
-        const calc::PlainLength read = calc::readPlainLength(field.toStdU16String());
-        if (field.isEmpty() || read.status != calc::PlainLength::Status::Read) {
-            all[i]->setText(QString());
-            continue;
-        }
-        calc::TenThousandths count = read.count;
-        if (kIsLength[i] && *unit != unitOf(m_unitIndex)) // converted as the calculator converts its entries
-            count = calc::countOfEntryText(
-                calc::unitSwitchText(count, m_unitIndex, calc::kPointFormat), calc::kPointFormat);
-        all[i]->setText(lengthAlone(count, userNumberFormat()));
-    }
-}
-
-TShimsOnAnyJaw::Question TShimsOnAnyJaw::question() const
+ShimsOnAnyJawWindow::Question ShimsOnAnyJawWindow::question() const
 {
     const calc::NumberFormat format = userNumberFormat();
     Question asked;
     const auto offset = lengthInEntry(ui->eOffset->text(), format);
-    const auto toward = angleIn(ui->eToward->text());
+    const EnteredAngle toward = angleInEntry(ui->eToward->text(), format);
     const auto reading = lengthInEntry(ui->eReading->text(), format);
-    const auto highSpot = angleIn(ui->eHighSpot->text());
+    const EnteredAngle highSpot = angleInEntry(ui->eHighSpot->text(), format);
     const std::optional<calc::TenThousandths> used[] = {lengthInEntry(ui->eUsed1->text(), format),
         lengthInEntry(ui->eUsed2->text(), format), lengthInEntry(ui->eUsed3->text(), format)};
-    if (toward && *toward >= 0)
-        asked.direction = toward;
-    if (highSpot && *highSpot >= 0)
-        asked.highSpot = highSpot;
+    if (highSpot.isAngle())
+        asked.highSpot = highSpot.angle;
 
     if (m_part.diameter <= 0) {
-        asked.missing = QStringLiteral("Enter the part's diameter and the jaw width in the calculator first.");
+        asked.missing = tr("Enter the part's diameter and the jaw width in the calculator first.");
         return asked;
     }
-    if ((toward && *toward < 0) || (highSpot && *highSpot < 0)) {
-        asked.missing = QStringLiteral("Angles are degrees from 0 to 360.");
+    if (toward.status == EnteredAngle::Status::NotAnAngle || highSpot.status == EnteredAngle::Status::NotAnAngle) {
+        asked.missing = tr("Angles are degrees from 0 to 360.");
         return asked;
     }
-    const bool dialGiven = !ui->eReading->text().isEmpty() || highSpot;
+    if (!offset || *offset == 0)
+        asked.forTheOffset = calc::JawShims{};
+    else if (toward.isAngle())
+        asked.forTheOffset = calc::shimsToward(m_part, *offset, toward.angle);
+
+    const bool dialGiven = !ui->eReading->text().isEmpty() || highSpot.isAngle();
     if (dialGiven) {
         if (!reading)
-            asked.missing = QStringLiteral("Enter the dial's total swing.");
-        else if (!highSpot)
-            asked.missing = QStringLiteral("Enter where the dial reads highest, in degrees or by clicking the part's "
-                                           "rim on the drawing.");
+            asked.missing = tr("Enter the dial's total swing.");
+        else if (!highSpot.isAngle())
+            asked.missing = tr("Enter where the dial reads highest, in degrees or by clicking the part's rim on the "
+                               "drawing.");
         else if (!used[0] || !used[1] || !used[2])
-            asked.missing = QStringLiteral("Enter the shims in use under each jaw (0 where there is none).");
+            asked.missing = tr("Enter the shims in use under each jaw (0 where there is none).");
         else
-            asked.dial = calc::AnyJawReading{{*used[0], *used[1], *used[2]}, *reading, *highSpot};
+            asked.dial = calc::AnyJawReading{{*used[0], *used[1], *used[2]}, *reading, highSpot.angle};
         if (!asked.missing.isEmpty())
             return asked;
     }
     if (!offset && !dialGiven) {
-        asked.missing = QStringLiteral("Enter the offset and its direction, or a dial reading to true the part up.");
+        asked.missing = tr("Enter the offset and its direction, or a dial reading to true the part up.");
         return asked;
     }
     asked.offset = offset.value_or(0); // with a reading and no offset: true the part up
-    if (asked.offset != 0 && !toward) {
-        asked.missing = QStringLiteral(
-            "Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.");
+    if (asked.offset != 0 && !toward.isAngle()) {
+        asked.missing =
+            tr("Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.");
         return asked;
     }
-    asked.toward = toward.value_or(0);
+    asked.toward = toward.isAngle() ? toward.angle : 0;
     return asked;
 }
 
-void TShimsOnAnyJaw::showShims()
+ChuckScene ShimsOnAnyJawWindow::sceneFor(const Question &asked) const
+{
+    ChuckScene scene;
+    scene.part = m_part;
+    scene.unitIndex = m_unitIndex;
+    scene.shims = calc::JawShims{};
+    scene.labelled = false;
+    scene.highSpot = asked.highSpot;
+    // The arrow shows an offset asked for; a part trued up has none.
+    const EnteredAngle toward = angleInEntry(ui->eToward->text(), userNumberFormat());
+    const auto offset = lengthInEntry(ui->eOffset->text(), userNumberFormat());
+    if (toward.isAngle() && offset && *offset > 0)
+        scene.direction = toward.angle;
+    if (asked.missing.isEmpty())
+        scene.centre = calc::offsetToward(asked.offset, asked.toward); // where the part is wanted
+    if (asked.dial)
+        scene.runningNow = runningAt(asked.dial->reading, asked.dial->highSpot);
+    return scene;
+}
+
+void ShimsOnAnyJawWindow::showShims()
 {
     using Outcome = calc::AnyJawShims::Outcome;
     const Question asked = question();
@@ -231,21 +264,13 @@ void TShimsOnAnyJaw::showShims()
     ui->lMessage->setStyleSheet({});
     m_shown.reset();
 
-    ChuckScene scene;
-    scene.part = m_part;
-    scene.direction = asked.direction;
-    scene.highSpot = asked.highSpot;
-    scene.unitIndex = m_unitIndex;
-    scene.shims = calc::JawShims{};
-    scene.labelled = false;
-
+    ChuckScene scene = sceneFor(asked);
     if (!asked.missing.isEmpty()) {
         ui->lMessage->setText(asked.missing);
         ui->drawing->setScene(scene);
         return;
     }
     const calc::AnyJawShims found = calc::shimsOnAnyJaw(m_part, asked.offset, asked.toward, asked.dial);
-    scene.centre = found.target;
     QString message;
     switch (found.outcome) {
     case Outcome::Shims:
@@ -255,17 +280,23 @@ void TShimsOnAnyJaw::showShims()
         scene.shims = found.shims;
         scene.labelled = true;
         if (asked.dial)
-            message = QStringLiteral("With the dial's reading: the chuck's error taken off.");
+            message = tr("With the dial's reading: the chuck's error taken off.");
         break;
     case Outcome::FallsThrough:
-        message = QStringLiteral("The part would fall out between the jaws. The largest offset toward %1\u00b0 that "
-                                 "still holds it: %2.")
-                      .arg(angleText(found.fallsThroughToward), length(found.largestOffset));
+        if (asked.dial)
+            message = tr("The part would fall out between the jaws: to run where wanted it must be packed off "
+                         "centre toward %1\u00b0, and the largest offset that way that still holds it is %2.")
+                          .arg(angleText(found.fallsThroughToward, userNumberFormat()), length(found.largestOffset));
+        else
+            message = tr("The part would fall out between the jaws. The largest offset toward %1\u00b0 that still "
+                         "holds it: %2.")
+                          .arg(angleText(found.fallsThroughToward, userNumberFormat()), length(found.largestOffset));
         scene.shims.reset();
         break;
     case Outcome::ShimsInUseFallThrough:
-        message = QStringLiteral("The shims in use would not hold the part: check them.");
+        message = tr("The shims in use would not hold the part: check them.");
         scene.centre = {};
+        scene.runningNow.reset();
         break;
     }
     for (QLabel *label : shimLabels) {
@@ -278,39 +309,46 @@ void TShimsOnAnyJaw::showShims()
     ui->drawing->setScene(scene);
 }
 
-void TShimsOnAnyJaw::EntryChange(QObject *Sender)
+void ShimsOnAnyJawWindow::showQuickChoiceOf(const QString &toward)
 {
-    if (Sender == ui->eToward) { // the quick choice shows a direction it names
-        const auto toward = angleIn(ui->eToward->text());
-        int index = 0;
-        for (int i = 1; i < ui->cbQuick->count(); ++i) {
-            if (toward && ui->cbQuick->itemData(i).value<calc::AngleCount>() == *toward)
-                index = i;
-        }
-        ui->cbQuick->setCurrentIndex(index);
+    const EnteredAngle angle = angleInEntry(toward, userNumberFormat());
+    int index = 0;
+    for (int i = 1; i < ui->cbQuick->count(); ++i) {
+        if (angle.isAngle() && ui->cbQuick->itemData(i).value<calc::AngleCount>() == angle.angle)
+            index = i;
     }
+    ui->cbQuick->setCurrentIndex(index);
+}
+
+void ShimsOnAnyJawWindow::onEntryChanged(TDecimalEntry *entry)
+{
+    if (entry == ui->eToward)
+        showQuickChoiceOf(entry->text());
     showShims();
 }
 
-void TShimsOnAnyJaw::eReadingChange(QObject *Sender)
+void ShimsOnAnyJawWindow::onDialEntryChanged(TDecimalEntry *entry)
 {
-    // The dial is read with the shims shown in: the shims in use start as those.
+    // The dial is read with the offset's shims in: the shims in use start
+    // as those, whichever of the reading and the high spot comes first.
     const bool noneInUse = ui->eUsed1->text().isEmpty() && ui->eUsed2->text().isEmpty() && ui->eUsed3->text().isEmpty();
-    if (!ui->eReading->text().isEmpty() && noneInUse)
-        bUseShownClick(Sender);
-    EntryChange(Sender);
+    if (!entry->text().isEmpty() && noneInUse) {
+        if (const std::optional<calc::JawShims> shims = question().forTheOffset)
+            setShimsInUse(*shims);
+    }
+    onEntryChanged(entry);
 }
 
-void TShimsOnAnyJaw::cbQuickActivated(QObject *, int index)
+void ShimsOnAnyJawWindow::onQuickChoice(int index)
 {
     if (index <= 0)
         return;
-    ui->eToward->setText(angleText(ui->cbQuick->itemData(index).value<calc::AngleCount>()));
+    ui->eToward->setText(angleText(ui->cbQuick->itemData(index).value<calc::AngleCount>(), userNumberFormat()));
 }
 
-void TShimsOnAnyJaw::bUseShownClick(QObject *) { setShimsInUse(m_shown.value_or(calc::JawShims{})); }
+void ShimsOnAnyJawWindow::useShownShims() { setShimsInUse(m_shown.value_or(calc::JawShims{})); }
 
-void TShimsOnAnyJaw::setShimsInUse(const calc::JawShims &shims)
+void ShimsOnAnyJawWindow::setShimsInUse(const calc::JawShims &shims)
 {
     const calc::NumberFormat format = userNumberFormat();
     ui->eUsed1->setText(lengthAlone(shims[0], format));
@@ -318,39 +356,46 @@ void TShimsOnAnyJaw::setShimsInUse(const calc::JawShims &shims)
     ui->eUsed3->setText(lengthAlone(shims[2], format));
 }
 
-void TShimsOnAnyJaw::bCopyClick(QObject *)
+void ShimsOnAnyJawWindow::copyToClipboard()
 {
-    QStringList lines{QStringLiteral("Shims on any jaw"),
-        QStringLiteral("Part diameter %1, jaw width %2").arg(length(m_part.diameter), length(m_part.width))};
+    const calc::NumberFormat format = userNumberFormat();
+    // An entry with its unit's mark, as the window reads it; a text that is no length as it stands.
+    const auto withMark = [&](const TDecimalEntry *entry) {
+        const auto count = lengthInEntry(entry->text(), format);
+        return count ? length(*count) : entry->text();
+    };
+    QStringList lines{tr("Shims on any jaw"),
+        tr("Part diameter %1, jaw width %2").arg(length(m_part.diameter), length(m_part.width))};
     if (!ui->eOffset->text().isEmpty())
-        lines << QStringLiteral("Offset %1 toward %2\u00b0").arg(ui->eOffset->text(), ui->eToward->text());
+        lines << tr("Offset %1 toward %2\u00b0").arg(withMark(ui->eOffset), ui->eToward->text());
     if (!ui->eReading->text().isEmpty())
-        lines << QStringLiteral("Dial reading %1, highest at %2\u00b0, shims in use %3, %4, %5")
-                     .arg(ui->eReading->text(), ui->eHighSpot->text(), ui->eUsed1->text(), ui->eUsed2->text(),
-                         ui->eUsed3->text());
-    const QLabel *const shimLabels[] = {ui->lShim1, ui->lShim2, ui->lShim3};
-    for (int i = 0; i < 3; ++i)
-        lines << QStringLiteral("Jaw %1: %2").arg(i + 1).arg(shimLabels[i]->text());
+        lines << tr("Dial reading %1, highest at %2\u00b0, shims in use %3, %4, %5")
+                     .arg(withMark(ui->eReading), ui->eHighSpot->text(), withMark(ui->eUsed1), withMark(ui->eUsed2),
+                         withMark(ui->eUsed3));
+    if (m_shown) {
+        for (std::size_t i = 0; i < 3; ++i)
+            lines << tr("Jaw %1: %2").arg(i + 1).arg(length((*m_shown)[i]));
+    }
     if (!ui->lMessage->text().isEmpty())
         lines << ui->lMessage->text();
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
-void TShimsOnAnyJaw::drawingDirectionClick(QObject *, calc::AngleCount angle)
+void ShimsOnAnyJawWindow::setDirection(calc::AngleCount angle)
 {
-    ui->eToward->setText(angleText(angle));
+    ui->eToward->setText(angleText(angle, userNumberFormat()));
 }
 
-void TShimsOnAnyJaw::drawingHighSpotClick(QObject *, calc::AngleCount angle)
+void ShimsOnAnyJawWindow::setHighSpot(calc::AngleCount angle)
 {
-    ui->eHighSpot->setText(angleText(angle));
+    ui->eHighSpot->setText(angleText(angle, userNumberFormat()));
 }
 
-void TShimsOnAnyJaw::done(int result)
+void ShimsOnAnyJawWindow::done(int result)
 {
-    if (Entries() != m_loadedEntries) {
-        runGuarded([this] { NiceSettings1->SaveSettings(); });
-        m_loadedEntries = Entries();
+    if (rememberedValues() != m_loadedValues) {
+        runGuarded([this] { m_settings->SaveSettings(); });
+        m_loadedValues = rememberedValues();
     }
     QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -18,7 +19,9 @@ class TNiceSettings;
 
 namespace kestrova::ui {
 
+class RememberedEntry;
 class TDecimalEntry;
+struct ChuckScene;
 
 // A set-up to open the window with, in place of the entries remembered:
 // the dial window's, when no shim under its one jaw gives the offset.
@@ -36,32 +39,16 @@ struct AnyJawSetUp {
 // shims follow every change of an entry, and a drawing of the chuck face
 // shows them. The entries are remembered with the other settings, under a
 // key of their own, when the window closes having changed them.
-class TShimsOnAnyJaw : public QDialog {
+class ShimsOnAnyJawWindow : public QDialog {
     Q_OBJECT
-    // The entries as stored: the unit's name, then the offset, the
-    // direction, the three shims in use, the reading and the high spot,
-    // '|' between them, each empty or a plain number with '.'.
-    Q_PROPERTY(QString Entries READ Entries WRITE setEntries)
+    // The entries as an earlier version stored them, in one text: read
+    // once, never written (the entries are stored one by one now).
+    Q_PROPERTY(QString Entries READ earlierEntries WRITE setEarlierEntries)
 
 public:
-    TShimsOnAnyJaw(const calc::PartInJaws &part, int unitIndex, const settings::StoreLocations &stores,
+    ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitIndex, const settings::StoreLocations &stores,
         const std::optional<AnyJawSetUp> &setUp = std::nullopt, QWidget *parent = nullptr);
-    ~TShimsOnAnyJaw() override;
-
-    QString Entries() const;
-    void setEntries(const QString &stored);
-
-    settings::TNiceSettings *NiceSettings1 = nullptr;
-
-    // Handlers, named after the control and the event.
-    void FormCreate(QObject *Sender);
-    void EntryChange(QObject *Sender);
-    void eReadingChange(QObject *Sender);
-    void cbQuickActivated(QObject *Sender, int index);
-    void bUseShownClick(QObject *Sender);
-    void bCopyClick(QObject *Sender);
-    void drawingDirectionClick(QObject *Sender, calc::AngleCount angle);
-    void drawingHighSpotClick(QObject *Sender, calc::AngleCount angle);
+    ~ShimsOnAnyJawWindow() override;
 
     // Closing saves the entries the user changed.
     void done(int result) override;
@@ -70,17 +57,34 @@ private:
     // What the entries ask for, or what is missing or wrong.
     struct Question;
     Question question() const;
+
+    void onEntryChanged(TDecimalEntry *entry);
+    void onDialEntryChanged(TDecimalEntry *entry);
+    void onQuickChoice(int index);
+    void useShownShims();
+    void copyToClipboard();
+    void setDirection(calc::AngleCount angle);
+    void setHighSpot(calc::AngleCount angle);
+
     void showShims();
+    ChuckScene sceneFor(const Question &asked) const;
+    void showQuickChoiceOf(const QString &toward);
     void applySetUp(const AnyJawSetUp &setUp);
     void setShimsInUse(const calc::JawShims &shims);
     std::array<TDecimalEntry *, 7> entries() const;
+    QStringList rememberedValues() const;
     QString length(calc::TenThousandths count) const;
 
+    QString earlierEntries() const { return {}; }
+    void setEarlierEntries(const QString &stored);
+
     std::unique_ptr<Ui::ShimsOnAnyJaw> ui;
+    settings::TNiceSettings *m_settings = nullptr;
+    std::array<RememberedEntry *, 7> m_remembered{};
     calc::PartInJaws m_part;
     int m_unitIndex = 1;
     std::optional<calc::JawShims> m_shown; // the shims the window shows
-    QString m_loadedEntries;
+    QStringList m_loadedValues;
 };
 
 } // namespace kestrova::ui

@@ -1,9 +1,9 @@
 // The windows are laid out for Tahoma: their texts are drawn in it and fit
 // the boxes made for them, on a system without Tahoma of its own too.
 
+#include <about_window.h>
+#include <calculator_window.h>
 #include <fonts.h>
-#include <form1.h>
-#include <form2.h>
 #include <skin_manager.h>
 #include <test_environment.h>
 

@@ -1,8 +1,8 @@
 // Shims on any jaw: the expected values are worked out independently of
 // the program's formulas, by distances (tools/any_jaw_cases.py): each
 // face moved in until it touches the part, at 50 digits.
+#include "any_jaw_shims.h"
 #include "chuck.h"
-#include "dial_correction.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +42,32 @@ const TowardCase kTowardCases[] = {
     {"Away180OnEdges", {500000, 50000}, 50000, 1800000, JawShims{74329, 0, 0}, 173200},
     {"Away300OnEdges", {500000, 50000}, 50000, 3000000, JawShims{0, 74329, 0}, 173200},
     {"Away60OnEdges", {500000, 50000}, 50000, 600000, JawShims{0, 0, 74329}, 173200},
-    {"TowardJaw1FlatTwoJaws", {500000, 100000}, 20000, 0, JawShims{0, 30000, 30000}, 307730},
-    {"TowardJaw1EdgesTwoJaws", {500000, 50000}, 50000, 0, JawShims{0, 75671, 75671}, 278860},
+    {"TowardJaw1FlatTwoJaws", {500000, 100000}, 20000, 0, JawShims{0, 30000, 30000}, 273810},
+    {"TowardJaw1EdgesTwoJaws", {500000, 50000}, 50000, 0, JawShims{0, 75671, 75671}, 263180},
     {"Between90Flat", {500000, 100000}, 20000, 900000, JawShims{17321, 0, 34641}, 227480},
     {"Between45Edges", {500000, 40000}, 60000, 450000, JawShims{0, 28787, 99374}, 172540},
     {"Odd217Edges", {800000, 120000}, 95000, 2175000, JawShims{163137, 101632, 0}, 363200},
-    {"InchToward0", {20000, 5000}, 1000, 0, JawShims{0, 1500, 1500}, 12880},
+    {"InchToward0", {20000, 5000}, 1000, 0, JawShims{0, 1500, 1500}, 11120},
     {"InchAt150Edges", {20000, 1000}, 1000, 1500000, JawShims{1732, 0, 879}, 7180},
     {"InchAt330", {10000, 2500}, 2000, 3300000, JawShims{0, 3464, 1789}, 4860},
-    {"NoOffset", {500000, 100000}, 0, 0, JawShims{0, 0, 0}, 307730},
+    {"NoOffset", {500000, 100000}, 0, 0, JawShims{0, 0, 0}, 273810},
     {"FallsThroughAt180", {500000, 100000}, 210000, 1800000, std::nullopt, 202070},
-    {"FallsThroughToward0", {500000, 100000}, 310000, 0, std::nullopt, 307730},
+    {"FallsThroughToward0", {500000, 100000}, 310000, 0, std::nullopt, 273810},
+    // Packing two jaws, their shims meet before the contacts' triangle gives way:
+    // at 11.547 toward jaw 1 for a 20 mm part in 10 mm jaws (the triangle: 15.774),
+    // at 10.9445 in 15 mm jaws (18.66) and at 27.3816 for 50 mm in 10 mm jaws (30.773).
+    {"ShimsMeet20In10", {200000, 100000}, 115470, 0, JawShims{0, 186602, 186602}, 115470},
+    {"ShimsMeet20In10Past", {200000, 100000}, 115480, 0, std::nullopt, 115470},
+    {"ShimsMeet20In15", {200000, 150000}, 109440, 0, JawShims{0, 166135, 166135}, 109440},
+    {"ShimsMeet20In15Past", {200000, 150000}, 109450, 0, std::nullopt, 109440},
+    {"ShimsMeet50In10", {500000, 100000}, 273810, 0, JawShims{0, 494933, 494933}, 273810},
+    {"ShimsMeet50In10Past", {500000, 100000}, 273820, 0, std::nullopt, 273810},
+    {"ShimsMeetTowardJaw2", {200000, 100000}, 115470, 1200000, JawShims{186602, 0, 186602}, 115470},
+    {"ShimsMeetTowardJaw3", {500000, 100000}, 273820, 2400000, std::nullopt, 273810},
+    {"ShimsMeetAt20", {200000, 100000}, 110000, 200000, JawShims{0, 141241, 189798}, 126710},
+    {"ContactsGiveWayFirstAt100", {500000, 100000}, 250000, 1000000, JawShims{370866, 0, 449744}, 250290},
+    // One shim is in no other's way: the packing calculation's 20 / sqrt(3).
+    {"OneShimUntouchedAt180", {200000, 100000}, 115470, 1800000, JawShims{159808, 0, 0}, 115470},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ShimsToward, ::testing::ValuesIn(kTowardCases),
     [](const ::testing::TestParamInfo<TowardCase> &row) { return std::string(row.param.name); });
@@ -127,6 +142,16 @@ TEST(CentreFor, ShimsThatDoNotHoldThePart)
     EXPECT_FALSE(centreFor(part, {300000, 0, 0}));      // past the limit's 26.961 mm
     EXPECT_TRUE(centreFor(part, {269610, 0, 0}));       // the limit's packing holds
     EXPECT_FALSE(centreFor(part, {0, 600000, 600000})); // toward jaw 1, the packed jaws' edges meet
+    // Toward jaw 1 the shims under jaws 2 and 3 meet first: at 27.381 mm
+    // they clear each other, at 30.773 mm (58.659 mm each) the contacts
+    // still hold the part but the shims would overlap.
+    const std::optional<Point> clear = centreFor(part, {0, 494933, 494933});
+    ASSERT_TRUE(clear);
+    EXPECT_NEAR(static_cast<double>(clear->x), 273810.0, 1.0);
+    EXPECT_FALSE(centreFor(part, {0, 586590, 586590}));
+    EXPECT_FALSE(centreFor(part, {586590, 0, 586590})); // the same toward jaw 2
+    // One shim under jaw 2 at the limit of the packing calculation holds.
+    EXPECT_TRUE(centreFor(part, {0, 269610, 0}));
     // A part of no diameter is held between flat faces, as the packing
     // calculation holds it: up to W / sqrt(3) away from a jaw.
     EXPECT_TRUE(centreFor({0, 100000}, {0, 0, 0}));
@@ -188,11 +213,21 @@ TEST(AnyJawDial, ShimsInUseThatDoNotHoldAndCorrectionsThatFallThrough)
     EXPECT_EQ(found.outcome, AnyJawShims::Outcome::FallsThrough);
     EXPECT_NEAR(static_cast<double>(found.target.x), -210000.0, 1.0);
     EXPECT_EQ(found.fallsThroughToward, 1'800'000);
+    EXPECT_EQ(found.offsetPackedFor, 210000);
     EXPECT_EQ(found.largestOffset, 202070); // the packing calculation's limit, 20.207 mm
+    // The error across the offset wanted turns the direction packed for:
+    // 22 mm toward 180 with 3 mm toward 90 to take off is sqrt(493) mm
+    // toward 180 + atan(3 / 22) = 187.765 degrees.
+    const AnyJawShims turned = shimsOnAnyJaw(part, 220000, 1'800'000, AnyJawReading{{0, 0, 0}, 60000, 900000});
+    EXPECT_EQ(turned.outcome, AnyJawShims::Outcome::FallsThrough);
+    EXPECT_EQ(turned.fallsThroughToward, 1'877'650);
+    EXPECT_EQ(turned.offsetPackedFor, 222036);
+    EXPECT_EQ(turned.largestOffset, 203640); // by distances, as the table above
     // Without a reading, toward the angle asked for.
     const AnyJawShims asked = shimsOnAnyJaw(part, 310000, 450000, std::nullopt);
     EXPECT_EQ(asked.outcome, AnyJawShims::Outcome::FallsThrough);
     EXPECT_EQ(asked.fallsThroughToward, 450000);
+    EXPECT_EQ(asked.offsetPackedFor, 310000);
     EXPECT_EQ(asked.largestOffset, *largestHoldingOffsetToward(part, directionOf(450000)));
 }
 

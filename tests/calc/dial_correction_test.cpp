@@ -65,6 +65,56 @@ const CorrectionCase kCorrectionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DialCorrections, ::testing::ValuesIn(kCorrectionCases),
     [](const ::testing::TestParamInfo<CorrectionCase> &row) { return std::string(row.param.name); });
 
+// The figures shown add up to the thousandth: the running offset less the
+// offset the shim used packs for is the chuck's error shown, and the offset
+// wanted less that is the offset packed for shown, however the exact values
+// would round on their own.
+struct ShownCase {
+    const char *name;
+    PartInJaws part;
+    DialReading dial;
+    DialCorrection::Shown shown;
+};
+void PrintTo(const ShownCase &row, std::ostream *os) { *os << row.name; }
+
+class ShownFigures : public ::testing::TestWithParam<ShownCase> { };
+
+TEST_P(ShownFigures, AddUp)
+{
+    const ShownCase &row = GetParam();
+    const DialCorrection::Shown shown = correctFromDial(row.part, row.dial).shown;
+    EXPECT_EQ(shown.runsAt, row.shown.runsAt);
+    EXPECT_EQ(shown.shimPacksFor, row.shown.shimPacksFor);
+    EXPECT_EQ(shown.chuckError, row.shown.chuckError);
+    EXPECT_EQ(shown.packedFor, row.shown.packedFor);
+}
+
+const ShownCase kShownCases[] = {
+    // A swing of 3.999 for 2 wanted: 1.9995 shows as 2.000, and the exact
+    // error, -0.0005, on its own as -0.001.
+    {"HalfAThousandthShort", {500000, 100000}, {20000, 30000, 39990}, {20000, 20000, 0, 20000}},
+    {"HalfAThousandthOver", {500000, 100000}, {20000, 30000, 40010}, {20010, 20000, 10, 19990}},
+    {"FlatFaces", {500000, 100000}, {20000, 30000, 41500}, {20750, 20000, 750, 19250}},
+    // The 7.433 shim packs for 5.0001: the exact error, 0.1499, on its own shows as 0.150.
+    {"ShimsOffsetOffAThousandth", {500000, 50000}, {50000, 74330, 103000}, {51500, 50000, 1500, 48500}},
+    // Half a count of reading shows with the running offset it makes.
+    {"HalfCountReading", {500000, 100000}, {20000, 30000, 41505}, {20750, 20000, 750, 19250}},
+    {"RunsTrue", {500000, 100000}, {20000, 30000, 0}, {0, 20000, -20000, 40000}},
+    {"NoShimIn", {500000, 100000}, {0, 0, 40000}, {20000, 0, 20000, -20000}},
+    // A 0.001 shim packs for 0.0007, shown 0.001.
+    {"ThinShim", {500000, 100000}, {500, 10, 1020}, {510, 10, 500, 0}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ShownFigures, ::testing::ValuesIn(kShownCases),
+    [](const ::testing::TestParamInfo<ShownCase> &row) { return std::string(row.param.name); });
+
+TEST(ShownFigures, RoundHalfUpOnTheMagnitudeAsLengthsAreShown)
+{
+    const std::pair<TenThousandths, TenThousandths> cases[] = {
+        {0, 0}, {4, 0}, {5, 10}, {19995, 20000}, {19994, 19990}, {-4, 0}, {-5, -10}, {-15, -20}, {-16, -20}};
+    for (const auto &[count, shown] : cases)
+        EXPECT_EQ(shownToTheThousandth(count), shown) << count;
+}
+
 // When the chuck's error alone sets the part further out than wanted, the
 // shim comes out and jaws 2 and 3 bring the part back: 0.1 mm of error
 // for 0.05 mm wanted leaves 0.05 mm toward jaw 1, 0.075 mm under each.

@@ -103,39 +103,57 @@ const CommandLineCase kCases[] = {
     // stdout, what was found on stderr.
     {"CorrectFromADialReading",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "4.15"}, 0,
-        "2.888mm\n", "The part runs at an offset of 2.075mm; the chuck's error is 0.075mm.\n"},
+        "2.888mm\n",
+        "The part runs at an offset of 2.075mm where the shim packs for 2.000mm; the chuck's error is 0.075mm.\n"},
     {"CorrectOnTheEdgesInch",
         {"correct", "--diameter", "2", "--jaw-width", "0.1", "--offset", "0.1", "--packing", "0.149", "--reading",
             "0.21", "--unit", "inch"},
-        0, "0.142\"\n", "The part runs at an offset of 0.105\"; the chuck's error is 0.005\".\n"},
+        0, "0.142\"\n",
+        "The part runs at an offset of 0.105\" where the shim packs for 0.100\"; the chuck's error is 0.005\".\n"},
     {"CorrectKeepsTheShim",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "4.001"},
         0, "3.000mm\n",
-        "The part runs at an offset of 2.001mm; the chuck's error is 0.001mm: the reading gives the offset wanted, "
-        "keep the shim.\n"},
+        "The part runs at an offset of 2.001mm where the shim packs for 2.000mm; the chuck's error is 0.001mm: the "
+        "reading gives the offset wanted, keep the shim.\n"},
+    // 3.999 halved is 1.9995: shown as 2.000, with no error, not the exact -0.0005 shown on its own as -0.001.
+    {"CorrectFiguresShownAddUp",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "3.999"},
+        0, "3.000mm\n",
+        "The part runs at an offset of 2.000mm where the shim packs for 2.000mm; the chuck's error is 0.000mm: the "
+        "reading gives the offset wanted, keep the shim.\n"},
     {"CorrectWhenThePartRunsTrue",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "0"}, 0,
-        "6.000mm\n", "The part runs at an offset of 0.000mm; the chuck's error is -2.000mm.\n"},
+        "6.000mm\n",
+        "The part runs at an offset of 0.000mm where the shim packs for 2.000mm; the chuck's error is -2.000mm.\n"},
     {"CorrectNoShimGivesIt",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.075", "--reading",
             "0.3"},
         4, "",
-        "The part runs at an offset of 0.150mm: without a shim the chuck alone sets the part 0.100mm off centre in the "
-        "shim's direction, further than the 0.050mm wanted; no shim under this jaw gives it. With the shim taken "
-        "out, 0.075mm under jaw 2 and 0.075mm under jaw 3 give it (kestrova-cli shims).\n"},
+        "The part runs at an offset of 0.150mm where the shim packs for 0.050mm: without a shim the chuck alone sets "
+        "the part 0.100mm off centre in the shim's direction, further than the 0.050mm wanted; no shim under this "
+        "jaw gives it. With the shim taken out, 0.075mm under jaw 2 and 0.075mm under jaw 3 give it (kestrova-cli "
+        "shims).\n"},
+    // With no shim in there is no shim's direction, nor a shim to take out.
+    {"CorrectNoShimInGivesIt",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0", "--packing", "0", "--reading", "4"}, 4,
+        "",
+        "The part runs at an offset of 2.000mm with no shim in: the chuck alone sets it that far off centre, away "
+        "from the jaw to be packed, further than the 0.000mm wanted; no shim under that jaw gives it. 3.000mm under "
+        "jaw 2 and 3.000mm under jaw 3 give it (kestrova-cli shims).\n"},
     // The chuck alone puts the part 0.0003 past the offset wanted: finer than the dial tells.
     {"CorrectNeedsNoShim",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.001", "--reading",
             "0.102"},
         0, "0.000mm\n",
-        "The part runs at an offset of 0.051mm; the chuck's error is 0.050mm: the chuck's error alone gives the offset "
-        "wanted, no shim is needed.\n"},
+        "The part runs at an offset of 0.051mm where the shim packs for 0.001mm; the chuck's error is 0.050mm: the "
+        "chuck's error alone gives the offset wanted, no shim is needed.\n"},
     {"CorrectFallsThrough",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "20", "--packing", "26.753", "--reading",
             "39"},
         3, "",
-        "The part runs at an offset of 19.500mm; the chuck's error is -0.500mm; packing for 20.500mm:\n" + kFallsThrough
-            + "The thickest packing that holds the part: 26.961mm\n"},
+        "The part runs at an offset of 19.500mm where the shim packs for 20.000mm; the chuck's error is -0.500mm; "
+        "packing for 20.500mm:\n"
+            + kFallsThrough + "The thickest packing that holds the part: 26.961mm\n"},
     {"CorrectWithAShimUsedThatFallsThrough",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "30", "--reading", "4"}, 2,
         "", "kestrova-cli: --packing: the part falls through with a shim that thick\n"},
@@ -168,13 +186,34 @@ const CommandLineCase kCases[] = {
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--toward", "0", "--shims", "0,3,3",
             "--reading", "4.12", "--high-spot", "5"},
         0, "jaw 1: 0.000mm\njaw 2: 3.077mm\njaw 3: 2.766mm\n", ""},
+    // Toward a jaw the shims under the other two meet before the contacts
+    // give way (at 30.773 mm here): the limit is where they would overlap.
     {"ShimsFallThroughTowardAJaw",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "31", "--toward", "0"}, 3, "",
         "kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still "
-        "holds it: 30.773mm\n"},
+        "holds it: 27.381mm\n"},
     {"ShimsAtTheLimitTowardAJawHold",
-        {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "30.773", "--toward", "0"}, 0,
-        "jaw 1: 0.000mm\njaw 2: 58.659mm\njaw 3: 58.659mm\n", ""},
+        {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "27.381", "--toward", "0"}, 0,
+        "jaw 1: 0.000mm\njaw 2: 49.493mm\njaw 3: 49.493mm\n", ""},
+    {"ShimsThatWouldOverlapTowardAJaw",
+        {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "30.773", "--toward", "0"}, 3, "",
+        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still "
+        "holds it: 27.381mm\n"},
+    {"ShimsMeet20In10", {"shims", "--diameter", "20", "--jaw-width", "10", "--offset", "12", "--toward", "0"}, 3, "",
+        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still "
+        "holds it: 11.547mm\n"},
+    {"ShimsMeet20In15TowardJaw2",
+        {"shims", "--diameter", "20", "--jaw-width", "15", "--offset", "11", "--toward", "120"}, 3, "",
+        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 120.000 degrees that still "
+        "holds it: 10.944mm\n"},
+    {"ShimsMeet50In10TowardJaw3",
+        {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "27.382", "--toward", "240"}, 3, "",
+        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 240.000 degrees that still "
+        "holds it: 27.381mm\n"},
+    // One shim is in no other's way.
+    {"OneShimAt20In10AsPackingDoes",
+        {"shims", "--diameter", "20", "--jaw-width", "10", "--offset", "11.547", "--toward", "180"}, 0,
+        "jaw 1: 15.981mm\njaw 2: 0.000mm\njaw 3: 0.000mm\n", ""},
     {"ShimsFallThroughAwayFromJaw1AsPackingDoes",
         {"shims", "--diameter", "50", "--jaw-width", "11", "--offset", "20.785", "--toward", "180"}, 3, "",
         "kestrova-cli: the part would fall out between the jaws; the largest offset toward 180.000 degrees that "
@@ -183,8 +222,19 @@ const CommandLineCase kCases[] = {
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "20", "--toward", "180", "--reading", "1",
             "--high-spot", "0"},
         3, "",
-        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 180.000 degrees that "
-        "still holds it: 20.207mm\n"},
+        "kestrova-cli: the part would fall out between the jaws: to run where wanted, with the chuck's error taken "
+        "off, "
+        "it must be packed 20.500mm toward 180.000 degrees; the largest offset in that direction that still holds it: "
+        "20.207mm\n"},
+    // The error across the offset wanted turns the direction: sqrt(22^2 + 3^2) toward 180 + atan(3 / 22).
+    {"ShimsReadingTurnsTheDirection",
+        {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "22", "--toward", "180", "--reading", "6",
+            "--high-spot", "90"},
+        3, "",
+        "kestrova-cli: the part would fall out between the jaws: to run where wanted, with the chuck's error taken "
+        "off, "
+        "it must be packed 22.204mm toward 187.765 degrees; the largest offset in that direction that still holds it: "
+        "20.364mm\n"},
     {"ShimsNeedADirection", {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "2"}, 2, "",
         "kestrova-cli: shims needs --toward with an --offset other than 0\n"},
     {"ShimsAngleBeyondATurn",
@@ -207,6 +257,12 @@ const CommandLineCase kCases[] = {
     {"ShimsInUseNotALength",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--shims", "1,x,2", "--reading", "0.1", "--high-spot", "0"},
         2, "", "kestrova-cli: --shims: 'x' is not a plain decimal number..."},
+    {"ShimsInUseThatWouldOverlap",
+        {"shims", "--diameter", "50", "--jaw-width", "10", "--shims", "0,58.659,58.659", "--reading", "0.1",
+            "--high-spot", "0"},
+        2, "", "kestrova-cli: --shims: the shims in use would not hold the part\n"},
+    {"ShimsForAPartOfNoDiameter", {"shims", "--diameter", "0", "--jaw-width", "10", "--offset", "2", "--toward", "90"},
+        2, "", "kestrova-cli: --diameter: 0 is no part; shims needs the part's diameter\n"},
     {"ShimsInUseThatDoNotHold",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--shims", "30,0,0", "--reading", "0.1", "--high-spot", "0"},
         2, "", "kestrova-cli: --shims: the shims in use would not hold the part\n"},
@@ -345,7 +401,8 @@ const CommandLineCase kCases[] = {
         {"correct", "--diameter", "50", "--jaw-width", "5", "--offset", "5", "--packing", "7.433", "--reading", "10.2",
             "--stock", "5,2,0.2,0.05,0.03"},
         0, "7.289mm\n5.000mm + 2.000mm + 0.200mm + 0.050mm + 0.030mm = 7.280mm\n",
-        "The part runs at an offset of 5.100mm; the chuck's error is 0.100mm.\nThe stack is 0.009mm under the 7.289mm "
+        "The part runs at an offset of 5.100mm where the shim packs for 5.000mm; the chuck's error is 0.100mm.\nThe "
+        "stack is 0.009mm under the 7.289mm "
         "wanted; it gives an offset of 4.894mm, with the chuck's error 4.994mm.\n"},
     {"ShimsWithStacksFromOneDrawer",
         {"shims", "--diameter", "50", "--jaw-width", "5", "--offset", "3", "--toward", "100", "--stock",

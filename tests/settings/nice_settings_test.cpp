@@ -1,9 +1,9 @@
 // The settings component on a small test form and on the calculator window.
 
 #include <atomic_file.h>
+#include <calculator_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
 #include <modal_boxes.h>
 #include <nice_settings.h>
 #include <registry_file.h>

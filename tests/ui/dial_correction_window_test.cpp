@@ -1,10 +1,10 @@
 // The dial-reading window: opened from the calculator with its values,
 // and what it answers as the user types the shim used and the reading.
 
+#include <calculator_window.h>
 #include <dial_correction_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
 #include <test_environment.h>
 
 #include <decimal_entry.h>

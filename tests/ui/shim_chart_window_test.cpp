@@ -1,9 +1,9 @@
 // The shim chart: the calculator's right-click menu, the chart window for
 // a known part, its range and shim stock, the copy, and the PDF it writes.
 
+#include <calculator_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
 #include <modal_boxes.h>
 #include <shim_chart_window.h>
 #include <test_environment.h>

@@ -2,12 +2,12 @@
 // its drawing clicked; what it remembers; opened from the calculator and
 // from the dial window's dead end.
 
+#include <calculator_window.h>
 #include <chuck_drawing.h>
 #include <decimal_entry.h>
 #include <dial_correction_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
 #include <shims_on_any_jaw_window.h>
 #include <store_locations.h>
 #include <test_environment.h>
@@ -32,11 +32,11 @@ namespace {
 constexpr calc::PartInJaws kPart{500000, 100000};
 
 struct Window {
-    std::unique_ptr<ui::TShimsOnAnyJaw> window;
+    std::unique_ptr<ui::ShimsOnAnyJawWindow> window;
 
     explicit Window(const test::TemporaryStores &stores, calc::PartInJaws part = kPart, int unitIndex = 1,
         const std::optional<ui::AnyJawSetUp> &setUp = std::nullopt)
-        : window(std::make_unique<ui::TShimsOnAnyJaw>(part, unitIndex, stores.locations(), setUp))
+        : window(std::make_unique<ui::ShimsOnAnyJawWindow>(part, unitIndex, stores.locations(), setUp))
     {
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -101,7 +101,17 @@ private Q_SLOTS:
     void quickChoicesAndTheDrawingSetTheAngles();
     void smallOffsetsAreDrawnLargerAndSaySo();
     void entriesAreRememberedOnlyWhenChanged();
+    void entriesKeepTheirUnitThroughTheOtherUnit();
+    void entriesAnEarlierVersionStoredAreReadOnce();
     void entriesFollowTheCalculatorsUnit();
+    void shimsInUseStartFromTheShimsShownInAnyOrder_data();
+    void shimsInUseStartFromTheShimsShownInAnyOrder();
+    void theDrawingShowsWhereThePartRunsNowAndWillRun_data();
+    void theDrawingShowsWhereThePartRunsNowAndWillRun();
+    void labelsStayClearOfTheJawsAndTheEdge_data();
+    void labelsStayClearOfTheJawsAndTheEdge();
+    void aDirectionAQuickChoiceNamesShowsIt();
+    void fallingThroughAfterAReadingSaysWhichWay();
     void copyPutsTheInputsAndTheShimsOnTheClipboard();
     void theDialWindowsDeadEndOpensItWithTheReading();
 
@@ -119,7 +129,7 @@ void ShimsOnAnyJawWindowTest::openedFromTheCalculatorWithItsValues()
     form.findChild<ui::TDecimalEntry *>(QStringLiteral("eWidth"))->setText(QStringLiteral("10"));
     QString info;
     QTimer::singleShot(0, &form, [&] {
-        auto *window = qobject_cast<ui::TShimsOnAnyJaw *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<ui::ShimsOnAnyJawWindow *>(QApplication::activeModalWidget());
         QVERIFY(window);
         info = window->findChild<QLabel *>(QStringLiteral("lInfo"))->text();
         window->reject();
@@ -284,7 +294,9 @@ void ShimsOnAnyJawWindowTest::entriesAreRememberedOnlyWhenChanged()
         shown.type("eToward", QStringLiteral("45"));
         shown.window->reject();
     }
-    QCOMPARE(stored(stores, u"Entries"), QStringLiteral("mm|2.000|45.000|||||"));
+    QCOMPARE(stored(stores, u"Offset.Value"), QStringLiteral("mm:2.000"));
+    QCOMPARE(stored(stores, u"Toward.Value"), QStringLiteral("45.000"));
+    QCOMPARE(stored(stores, u"Reading.Value"), QString());
     {
         // A value of its own in the key tells whether closing rewrote it.
         const auto store = settings::openRegistryStore(stores.locations(), kKey);
@@ -305,8 +317,60 @@ void ShimsOnAnyJawWindowTest::entriesAreRememberedOnlyWhenChanged()
         changed.type("eOffset", QString());
         changed.window->reject();
     }
-    QCOMPARE(stored(stores, u"Entries"), QStringLiteral("mm||45.000|||||"));
+    QCOMPARE(stored(stores, u"Offset.Value"), QString());
+    QCOMPARE(stored(stores, u"Toward.Value"), QStringLiteral("45.000"));
     QCOMPARE(stored(stores, u"Marker"), QString());
+}
+
+void ShimsOnAnyJawWindowTest::entriesKeepTheirUnitThroughTheOtherUnit()
+{
+    // A reading entered in mm, seen in an inch window where another entry
+    // changes, comes back digit for digit.
+    test::TemporaryStores stores;
+    {
+        Window shown(stores);
+        shown.type("eOffset", QStringLiteral("2"));
+        shown.type("eReading", QStringLiteral("0.2"));
+        shown.window->reject();
+    }
+    {
+        Window inInch(stores, {20000, 4000}, 0);
+        QCOMPARE(inInch.entry("eReading")->text(), QStringLiteral("0.008"));
+        QCOMPARE(inInch.entry("eOffset")->text(), QStringLiteral("0.079"));
+        inInch.type("eToward", QStringLiteral("90"));
+        inInch.window->reject();
+    }
+    QCOMPARE(stored(stores, u"Reading.Value"), QStringLiteral("mm:0.200"));
+    QCOMPARE(stored(stores, u"Offset.Value"), QStringLiteral("mm:2.000"));
+    QCOMPARE(stored(stores, u"Toward.Value"), QStringLiteral("90.000"));
+    Window inMm(stores);
+    QCOMPARE(inMm.entry("eReading")->text(), QStringLiteral("0.200"));
+    QCOMPARE(inMm.entry("eOffset")->text(), QStringLiteral("2.000"));
+}
+
+void ShimsOnAnyJawWindowTest::entriesAnEarlierVersionStoredAreReadOnce()
+{
+    test::TemporaryStores stores;
+    {
+        const auto store = settings::openRegistryStore(stores.locations(), kKey);
+        store->write(u"Entries", u"inch|0.100|45.000|||||");
+        store->close();
+    }
+    {
+        Window shown(stores);
+        QCOMPARE(shown.entry("eOffset")->text(), QStringLiteral("2.540"));
+        QCOMPARE(shown.entry("eToward")->text(), QStringLiteral("45.000"));
+        shown.window->reject(); // unchanged: the earlier value stays as it was
+    }
+    QCOMPARE(stored(stores, u"Entries"), QStringLiteral("inch|0.100|45.000|||||"));
+    {
+        Window shown(stores);
+        shown.type("eReading", QStringLiteral("0.1"));
+        shown.window->reject();
+    }
+    QCOMPARE(stored(stores, u"Entries"), QString());
+    QCOMPARE(stored(stores, u"Offset.Value"), QStringLiteral("inch:0.100"));
+    QCOMPARE(stored(stores, u"Reading.Value"), QStringLiteral("mm:0.100"));
 }
 
 void ShimsOnAnyJawWindowTest::entriesFollowTheCalculatorsUnit()
@@ -332,8 +396,19 @@ void ShimsOnAnyJawWindowTest::copyPutsTheInputsAndTheShimsOnTheClipboard()
     shown.type("eToward", QStringLiteral("45"));
     QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("bCopy")), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-        QStringLiteral("Shims on any jaw\nPart diameter 50.000mm, jaw width 4.000mm\nOffset 6.000 toward 45.000\u00b0\n"
-                       "Jaw 1: 0.000mm\nJaw 2: 2.879mm\nJaw 3: 9.937mm\n"));
+        QStringLiteral(
+            "Shims on any jaw\nPart diameter 50.000mm, jaw width 4.000mm\nOffset 6.000mm toward 45.000\u00b0\n"
+            "Jaw 1: 0.000mm\nJaw 2: 2.879mm\nJaw 3: 9.937mm\n"));
+
+    // With an entry missing there are no shims to copy: the question instead.
+    shown.type("eToward", QString());
+    shown.type("eReading", QStringLiteral("0.1"));
+    QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("bCopy")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QStringLiteral(
+            "Shims on any jaw\nPart diameter 50.000mm, jaw width 4.000mm\nOffset 6.000mm toward \u00b0\n"
+            "Dial reading 0.100mm, highest at \u00b0, shims in use , , \n"
+            "Enter where the dial reads highest, in degrees or by clicking the part's rim on the drawing.\n"));
 }
 
 void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
@@ -370,6 +445,155 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     reading->selectAll();
     QTest::keyClicks(reading, QStringLiteral("0.05"));
     QVERIFY(!button->isVisible());
+}
+
+void ShimsOnAnyJawWindowTest::shimsInUseStartFromTheShimsShownInAnyOrder_data()
+{
+    QTest::addColumn<QStringList>("steps"); // entry name and text, or "rim" and an angle clicked
+
+    QTest::newRow("a click on the rim, then the swing") << list({"rim", "90", "eReading", "6.1"});
+    QTest::newRow("the high spot typed, then the swing") << list({"eHighSpot", "90", "eReading", "6.1"});
+    QTest::newRow("the swing, then the high spot") << list({"eReading", "6.1", "eHighSpot", "90"});
+    QTest::newRow("the swing, then a click on the rim") << list({"eReading", "6.1", "rim", "90"});
+}
+
+void ShimsOnAnyJawWindowTest::shimsInUseStartFromTheShimsShownInAnyOrder()
+{
+    QFETCH(QStringList, steps);
+    test::TemporaryStores stores;
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("3"));
+    shown.type("eToward", QStringLiteral("90"));
+    QCOMPARE(shown.shims(), list({"2.598mm", "0.000mm", "5.196mm"}));
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2) {
+        if (steps[i] == QLatin1String("rim")) {
+            const QPoint at = shown.drawing()->rimPoint(steps[i + 1].toLongLong() * 10000).toPoint();
+            QTest::mouseClick(shown.drawing(), Qt::LeftButton, {}, at);
+        } else {
+            shown.type(steps[i].toLatin1().constData(), steps[i + 1]);
+        }
+    }
+    QCOMPARE(shown.entry("eHighSpot")->text(), QStringLiteral("90.000"));
+    QCOMPARE((QStringList{shown.entry("eUsed1")->text(), shown.entry("eUsed2")->text(), shown.entry("eUsed3")->text()}),
+        list({"2.598", "0.000", "5.196"}));
+    QCOMPARE(shown.shims(), list({"2.555mm", "0.000mm", "5.109mm"}));
+}
+
+void ShimsOnAnyJawWindowTest::theDrawingShowsWhereThePartRunsNowAndWillRun_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QPointF>("willRun"); // on the screen, from the axis, as a direction (0 for the axis)
+    QTest::addColumn<QPointF>("runsNow");
+    QTest::addColumn<bool>("arrow");
+
+    const qreal half = std::sqrt(3.0) / 2;
+    QTest::newRow("truing up: the part will run on the axis")
+        << list({"eReading", "0.2", "eHighSpot", "30"}) << QPointF() << QPointF(0.5, -half) << false;
+    QTest::newRow("an offset cleared, then trued up: no arrow")
+        << list({"eOffset", "3", "eToward", "90", "eOffset", "", "eReading", "0.2", "eHighSpot", "30"}) << QPointF()
+        << QPointF(0.5, -half) << false;
+    QTest::newRow("offset toward 90, read at 90: both to the right")
+        << list({"eOffset", "3", "eToward", "90", "eReading", "6.1", "eHighSpot", "90"}) << QPointF(1, 0)
+        << QPointF(1, 0) << true;
+}
+
+void ShimsOnAnyJawWindowTest::theDrawingShowsWhereThePartRunsNowAndWillRun()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QPointF, willRun);
+    QFETCH(QPointF, runsNow);
+    QFETCH(bool, arrow);
+
+    test::TemporaryStores stores;
+    Window shown(stores);
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        shown.type(typed[i].toLatin1().constData(), typed[i + 1]);
+    const ui::ChuckScene &scene = shown.drawing()->scene();
+    QVERIFY(scene.shims.has_value());
+    QCOMPARE(scene.direction.has_value(), arrow);
+    // Jaw 1 at the top, angles clockwise: the screen's right is +y, its top +x.
+    const auto onScreen = [](calc::Point p) {
+        const qreal length = std::hypot(static_cast<qreal>(p.x), static_cast<qreal>(p.y));
+        return length == 0 ? QPointF() : QPointF(static_cast<qreal>(p.y), -static_cast<qreal>(p.x)) / length;
+    };
+    const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-3; };
+    QVERIFY(near(onScreen(scene.centre), willRun));
+    QVERIFY(scene.runningNow.has_value());
+    QVERIFY(near(onScreen(*scene.runningNow), runsNow));
+}
+
+void ShimsOnAnyJawWindowTest::labelsStayClearOfTheJawsAndTheEdge_data()
+{
+    QTest::addColumn<calc::PartInJaws>("part");
+    QTest::addColumn<QStringList>("typed");
+
+    for (const char *highSpot : {"0", "90", "180", "270"}) {
+        QTest::addRow("a 50 mm part, high at %s", highSpot)
+            << kPart << list({"eOffset", "2", "eToward", "45", "eReading", "4", "eHighSpot", highSpot});
+    }
+    QTest::newRow("a 20 mm part in 10 mm jaws, 11 toward 0")
+        << calc::PartInJaws{200000, 100000} << list({"eOffset", "11", "eToward", "0"});
+    QTest::newRow("a 20 mm part in 10 mm jaws, 5 toward 200")
+        << calc::PartInJaws{200000, 100000} << list({"eOffset", "5", "eToward", "200"});
+}
+
+void ShimsOnAnyJawWindowTest::labelsStayClearOfTheJawsAndTheEdge()
+{
+    QFETCH(calc::PartInJaws, part);
+    QFETCH(QStringList, typed);
+
+    test::TemporaryStores stores;
+    Window shown(stores, part);
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        shown.type(typed[i].toLatin1().constData(), typed[i + 1]);
+    const ui::TChuckDrawing *drawing = shown.drawing();
+    const QRectF inside = QRectF(drawing->rect());
+    for (int jaw = 0; jaw < 3; ++jaw) {
+        const QRectF thickness = drawing->thicknessRect(jaw);
+        QVERIFY2(inside.contains(thickness), qPrintable(QStringLiteral("jaw %1's shim").arg(jaw + 1)));
+        for (int other = 0; other < 3; ++other)
+            QVERIFY2(!thickness.intersects(drawing->badgeRect(other)),
+                qPrintable(QStringLiteral("jaw %1's shim over jaw %2's number").arg(jaw + 1).arg(other + 1)));
+    }
+    if (drawing->scene().highSpot) {
+        const QRectF high = drawing->highSpotLabelRect();
+        QVERIFY(inside.contains(high));
+        for (int jaw = 0; jaw < 3; ++jaw)
+            QVERIFY(!high.intersects(drawing->badgeRect(jaw)));
+    }
+}
+
+void ShimsOnAnyJawWindowTest::aDirectionAQuickChoiceNamesShowsIt()
+{
+    test::TemporaryStores stores;
+    const auto quick = [](const Window &shown) {
+        return shown.window->findChild<QComboBox *>(QStringLiteral("cbQuick"));
+    };
+    {
+        // From the dial window: away from jaw 1.
+        Window shown(stores, kPart, 1, ui::AnyJawSetUp{500, 180 * 10000, {750, 0, 0}, 3000, 180 * 10000});
+        QCOMPARE(quick(shown)->currentText(), QStringLiteral("Away from jaw 1 (180\u00b0)"));
+        shown.type("eToward", QStringLiteral("300"));
+        shown.window->reject();
+    }
+    Window remembered(stores);
+    QCOMPARE(quick(remembered)->currentText(), QStringLiteral("Away from jaw 2 (300\u00b0)"));
+}
+
+void ShimsOnAnyJawWindowTest::fallingThroughAfterAReadingSaysWhichWay()
+{
+    test::TemporaryStores stores;
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("30"));
+    shown.type("eToward", QStringLiteral("0"));
+    shown.type("eUsed1", QStringLiteral("0"));
+    shown.type("eUsed2", QStringLiteral("0"));
+    shown.type("eUsed3", QStringLiteral("0"));
+    shown.type("eReading", QStringLiteral("2"));
+    shown.type("eHighSpot", QStringLiteral("180"));
+    const QString message = shown.label("lMessage");
+    QVERIFY2(message.contains(QStringLiteral("to run where wanted it must be packed off centre toward")),
+        qPrintable(message));
 }
 
 QTEST_MAIN(ShimsOnAnyJawWindowTest)

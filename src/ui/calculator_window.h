@@ -25,7 +25,7 @@ namespace kestrova::ui {
 
 struct AnyJawSetUp;
 
-// The calculator window. Its controls come from form1.ui; its behaviour is
+// The calculator window. Its controls come from calculatorwindow.ui; its behaviour is
 // the handlers below, attached once the definition is loaded, so loading
 // runs none of them. Left, Top, Width and Height are the outer frame in
 // screen pixels, reachable by name for the settings component.

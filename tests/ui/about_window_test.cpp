@@ -1,7 +1,7 @@
 // The About window: placement, focus, closing, and what it keeps.
 
-#include <form1.h>
-#include <form2.h>
+#include <about_window.h>
+#include <calculator_window.h>
 #include <test_environment.h>
 
 #include <decimal_entry.h>
@@ -252,4 +252,4 @@ void Form2Test::aboutButtonLeavesTheCalculatorUnchanged()
 }
 
 QTEST_MAIN(Form2Test)
-#include "form2_test.moc"
+#include "about_window_test.moc"

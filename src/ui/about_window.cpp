@@ -1,7 +1,7 @@
-#include "form2.h"
+#include "about_window.h"
 
 #include "build_info.h"
-#include "ui_form2.h"
+#include "ui_aboutwindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // The calculator window end to end: typing, unit switch, Calculate, the
 // warning and error boxes, first start.
 
+#include <calculator_window.h>
 #include <error_box.h>
 #include <event_guard.h>
-#include <form1.h>
 #include <modal_boxes.h>
 #include <test_environment.h>
 
@@ -355,4 +355,4 @@ void Form1Test::hoveringTheLinkShrinksItsText()
 }
 
 QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+#include "calculator_window_test.moc"

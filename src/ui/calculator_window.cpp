@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "calculator_window.h"
 
 #include "build_info.h"
 #include "click_handler.h"
@@ -7,7 +7,7 @@
 #include "message_boxes.h"
 #include "shim_chart_window.h"
 #include "shims_on_any_jaw_window.h"
-#include "ui_form1.h"
+#include "ui_calculatorwindow.h"
 #include "user_number_format.h"
 
 #include <length_text.h>
@@ -173,7 +173,7 @@ void TForm1::ShimsOnAnyJaw1Click(QObject *) { openShimsOnAnyJaw(std::nullopt); }
 
 void TForm1::openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp)
 {
-    TShimsOnAnyJaw window(
+    ShimsOnAnyJawWindow window(
         {m_values.DiaValue, m_values.WidthValue}, ui->RadioGroup1->ItemIndex(), m_stores, setUp, this);
     window.exec();
 }
