@@ -3,13 +3,16 @@
 
 #include "decimal_text.h"
 #include "packing.h"
+#include "shim_stack.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 using namespace kestrova::calc;
@@ -85,5 +88,55 @@ void BM_Button3Click_libc(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Button3Click_libc);
+
+// Stacks from a drawer, as the windows work one out on every key: the
+// metric gauge-block set toward 300 mm (one count short of it, so no
+// single block answers at once), 32-blade feeler sets toward 10 mm, the
+// inch set in a mm stack, and a drawer holding many of each blade.
+std::vector<StockShim> heldEach(std::vector<StockShim> stock, int held)
+{
+    for (StockShim &shim : stock)
+        shim.held = held;
+    return stock;
+}
+
+void BM_Stack(
+    benchmark::State &state, std::vector<StockShim> stock, TenThousandths wanted, std::optional<TenThousandths> within)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stackFor(wanted, Unit::Millimetre, stock, within));
+    }
+}
+BENCHMARK_CAPTURE(
+    BM_Stack, GaugeBlocksToward300mm, commonStock(CommonStock::GaugeBlocks, Unit::Millimetre), 2'999'990, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_Stack, GaugeBlocksToward300mmWithin0_01, commonStock(CommonStock::GaugeBlocks, Unit::Millimetre), 2'999'990, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, GaugeBlocksToward287_9637mm, commonStock(CommonStock::GaugeBlocks, Unit::Millimetre),
+    2'879'637, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_Stack, MetricFeelersToward10mm, commonStock(CommonStock::MetricFeelers, Unit::Millimetre), 99'990, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_Stack, InchFeelersToward10mm, commonStock(CommonStock::InchFeelers, Unit::Millimetre), 99'990, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, MetricFeelersTimes20Toward10mm,
+    heldEach(commonStock(CommonStock::MetricFeelers, Unit::Millimetre), 20), 99'990, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, GaugeBlocksTimes3Toward300mm,
+    heldEach(commonStock(CommonStock::GaugeBlocks, Unit::Millimetre), 3), 2'999'990, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+// Gauge blocks and one inch blade: the grid they share is 0.0002 mm.
+BENCHMARK_CAPTURE(
+    BM_Stack, GaugeBlocksAndAnInchBladeToward300mm,
+    [] {
+        auto stock = commonStock(CommonStock::GaugeBlocks, Unit::Millimetre);
+        stock.push_back({Unit::Inch, 10});
+        return stock;
+    }(),
+    2'999'990, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

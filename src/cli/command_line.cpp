@@ -8,8 +8,10 @@
 #include <any_jaw_shims.h>
 #include <calc_errors.h>
 #include <dial_correction.h>
+#include <length_text.h>
 #include <packing.h>
 #include <shim_chart.h>
+#include <shim_stack.h>
 #include <utf8.h>
 
 namespace kestrova::cli {
@@ -24,7 +26,10 @@ const char kUsage[] = R"(Usage:
   kestrova-cli correct --diameter D --jaw-width W --offset E --packing P --reading T [--unit mm|inch]
   kestrova-cli shims   --diameter D --jaw-width W [--offset E --toward A]
                        [--shims P1,P2,P3 --reading T --high-spot H] [--unit mm|inch]
+  kestrova-cli stack   --thickness T [--stock B1,B2,...] [--within TOL] [--unit mm|inch]
   kestrova-cli --help | --version
+
+packing, correct and shims also take [--stock B1,B2,...] [--within TOL].
 
 packing  the packing thickness that sets a part off centre by the offset E
 offset   the offset that a packing of thickness P gives
@@ -48,6 +53,23 @@ shims    shims under any of the three jaws: "jaw 1: ...", "jaw 2: ...",
          off: with no offset given, they true the part up. Two shims
          cannot overlap: packing two jaws, the part is held only while
          their shims clear each other
+stack    the blades from a drawer that make up the thickness T:
+         "B1 + B2 + ... = TOTAL", thickest first ("none = 0.000mm" when
+         taking nothing is nearest). The total nearest T, then the fewest
+         blades, then the thinner total; with --within TOL the fewest blades
+         of the stacks within TOL of T (then the nearest), or the nearest
+         when none is. The best over every combination of the blades, each
+         used once for each time it is given. How far the total is from T
+         goes to stderr. --stock lists the blades in --unit, a length given
+         twice being two blades; without it the drawer is the shim chart's
+         starting feeler set: 0.050, 0.100, 0.200, 0.300, 0.500 and 1.000 mm,
+         or with --unit inch 0.002, 0.005, 0.010, 0.020, 0.030 and 0.050 inch.
+         With --stock or --within, packing and correct print after their
+         result the stack for it, and what offset it gives on stderr; shims
+         prints a "jaw N stack: ..." line for each jaw with a shim, all from
+         one drawer (the thickest shim's stack first, the next from the
+         blades left), and on stderr where the stacks put the part's centre
+
 
 Lengths are plain decimal numbers with '.' (12.7, 0.05), up to
 99999999999.999, taken to three decimals as the calculator's entries take
@@ -82,11 +104,88 @@ Outcome lengthOrFallThrough(const std::optional<calc::TenThousandths> &found, co
     return {kResult, numberWithMark(*found, request.unit) + "\n", {}};
 }
 
+// A stack as one line: its blades thickest first and their total.
+std::string stackLine(const calc::Stack &stack, calc::Unit unit)
+{
+    std::string line;
+    for (const calc::StockShim &blade : stack.blades)
+        line += (line.empty() ? "" : " + ") + numberWithMark(blade.count, blade.unit);
+    return (line.empty() ? std::string("none") : line) + " = " + numberWithMark(stack.total, unit) + "\n";
+}
+
+// How far a stack's total is from the thickness wanted, and whether it is
+// within the tolerance asked for: the words of a sentence.
+std::string stackDistance(const calc::Stack &stack, calc::TenThousandths wanted, const Request &request)
+{
+    const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
+    // Under a thousandth off shows as 0.000: say so rather than print it.
+    const calc::TenThousandths off = stack.fromWanted < 0 ? -stack.fromWanted : stack.fromWanted;
+    const std::string by =
+        calc::plainLengthText(off, calc::kPointFormat) == u"0.000" ? "less than " + length(10) : length(off);
+    std::string text = stack.exact
+        ? "the stack is exactly the " + length(wanted) + " wanted"
+        : "the stack is " + by + (stack.over ? " over" : " under") + " the " + length(wanted) + " wanted";
+    if (request.within && !stack.within)
+        text += "; no stack is within " + length(*request.within) + " of it, this is the nearest";
+    return text;
+}
+
+// A sentence from its words: a capital first and a full stop.
+std::string sentence(std::string words)
+{
+    if (!words.empty() && words.front() >= 'a' && words.front() <= 'z')
+        words.front() = static_cast<char>(words.front() - 'a' + 'A');
+    return words + ".\n";
+}
+
+struct NoStack {
+    std::string line;
+};
+
+calc::Stack stackOf(calc::TenThousandths wanted, const Request &request)
+{
+    const std::optional<calc::Stack> stack = calc::stackFor(wanted, request.unit, request.stock, request.within);
+    if (!stack)
+        throw NoStack{
+            "--stock: too many blades, too fine, to search through for " + numberWithMark(wanted, request.unit)};
+    return *stack;
+}
+
+Outcome stack(const Request &request)
+{
+    const calc::Stack found = stackOf(request.thickness, request);
+    return {kResult, stackLine(found, request.unit), sentence(stackDistance(found, request.thickness, request))};
+}
+
+// packing and correct with a drawer: the stack for the shim found after
+// the result, and what offset it gives on stderr; `error` the chuck's,
+// added to where the stack puts the part.
+void addStack(Outcome &outcome, calc::TenThousandths shim, const Request &request,
+    std::optional<calc::TenThousandths> error = std::nullopt)
+{
+    if (!request.stacks)
+        return;
+    const calc::Stack found = stackOf(shim, request);
+    outcome.out += stackLine(found, request.unit);
+    std::string gives = stackDistance(found, shim, request);
+    if (const auto offset = calc::offsetFor(request.part, found.total)) {
+        gives += "; it gives an offset of " + numberWithMark(*offset, request.unit);
+        if (error)
+            gives += ", with the chuck's error " + numberWithMark(*offset + *error, request.unit);
+    } else {
+        gives += "; the part falls through with it";
+    }
+    outcome.err += sentence(gives);
+}
+
 Outcome packing(const Request &request)
 {
     const auto thickness = calc::packingFor(request.part, request.offset);
-    return lengthOrFallThrough(
+    Outcome outcome = lengthOrFallThrough(
         thickness, request, "The largest offset", [](const calc::FallThroughLimit &limit) { return limit.offset; });
+    if (thickness)
+        addStack(outcome, *thickness, request);
+    return outcome;
 }
 
 Outcome offset(const Request &request)
@@ -117,11 +216,9 @@ std::string noShimGivesIt(const Request &request, const calc::DialCorrection &fo
     return text + "\n";
 }
 
-Outcome correct(const Request &request)
+Outcome correctWithoutStack(const Request &request, const calc::DialCorrection &found)
 {
     using Found = calc::DialCorrection::Outcome;
-    const calc::DialCorrection found =
-        calc::correctFromDial(request.part, {request.offset, request.packing, request.reading});
     const auto length = [&request](calc::TenThousandths count) { return numberWithMark(count, request.unit); };
     // The figures as shown add up: the running offset less the shim's offset is the error.
     const calc::DialCorrection::Shown &shown = found.shown;
@@ -147,6 +244,16 @@ Outcome correct(const Request &request)
     return {kBadInput, {}, "kestrova-cli: --packing: the part falls through with a shim that thick\n"};
 }
 
+Outcome correct(const Request &request)
+{
+    const calc::DialCorrection found =
+        calc::correctFromDial(request.part, {request.offset, request.packing, request.reading});
+    Outcome outcome = correctWithoutStack(request, found);
+    if (found.givesShim())
+        addStack(outcome, found.shim, request, found.shown.chuckError);
+    return outcome;
+}
+
 // shims: toward the angle given; with a reading, the direction is where
 // the correction sends the part, which the user never typed: say so.
 std::string shimsFallThrough(const Request &request, const calc::AnyJawShims &found)
@@ -160,6 +267,43 @@ std::string shimsFallThrough(const Request &request, const calc::AnyJawShims &fo
            "taken off, it must be packed "
         + numberWithMark(found.offsetPackedFor, request.unit) + " toward " + toward
         + "; the largest offset in that direction that still holds it: " + largest + "\n";
+}
+
+// shims with a drawer: a stack for each jaw with a shim, from one drawer,
+// and on stderr where the stacks put the part's centre: where the part
+// runs (the chuck's error, with a reading, added) and how far that is
+// from where it was wanted.
+void addStacks(Outcome &outcome, const calc::AnyJawShims &found, const Request &request)
+{
+    const auto stacks = calc::stacksFromOneDrawer(found.shims, request.unit, request.stock, request.within);
+    calc::JawShims totals{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (found.shims[i] == 0)
+            continue;
+        if (!stacks[i])
+            throw NoStack{"--stock: too many blades, too fine, to search through for "
+                + numberWithMark(found.shims[i], request.unit)};
+        totals[i] = stacks[i]->total;
+        outcome.out += "jaw " + std::to_string(i + 1) + " stack: " + stackLine(*stacks[i], request.unit);
+        outcome.err +=
+            "Jaw " + std::to_string(i + 1) + ": " + stackDistance(*stacks[i], found.shims[i], request) + ".\n";
+    }
+    const std::optional<calc::Point> centre = calc::centreFor(request.part, totals);
+    if (!centre) {
+        outcome.err += "The stacks would not hold the part.\n";
+        return;
+    }
+    namespace ext = calc::ext;
+    const calc::Point runs{ext::add(centre->x, found.chuckError.x), ext::add(centre->y, found.chuckError.y)};
+    const calc::Point wanted = calc::offsetToward(request.offset, request.toward);
+    const auto lengthOf = [](calc::Extended x, calc::Extended y) {
+        return calc::ext::roundToCount(ext::sqrt(ext::add(ext::mul(x, x), ext::mul(y, y))));
+    };
+    const calc::TenThousandths offset = lengthOf(runs.x, runs.y);
+    const calc::TenThousandths off = lengthOf(ext::sub(runs.x, wanted.x), ext::sub(runs.y, wanted.y));
+    outcome.err += "The stacks put the part's centre at an offset of " + numberWithMark(offset, request.unit)
+        + " toward " + number(calc::angleOf(runs)) + " degrees, " + numberWithMark(off, request.unit)
+        + " from where it was wanted.\n";
 }
 
 Outcome shims(const Request &request)
@@ -178,7 +322,10 @@ Outcome shims(const Request &request)
     std::string out;
     for (std::size_t i = 0; i < 3; ++i)
         out += "jaw " + std::to_string(i + 1) + ": " + numberWithMark(found.shims[i], request.unit) + "\n";
-    return {kResult, out, {}};
+    Outcome outcome{kResult, out, {}};
+    if (request.stacks)
+        addStacks(outcome, found, request);
+    return outcome;
 }
 
 Outcome chart(const Request &request)
@@ -210,7 +357,10 @@ Outcome runCommandLine(const std::vector<std::string> &arguments)
         case Command::Chart: return chart(request);
         case Command::Correct: return correct(request);
         case Command::Shims: return shims(request);
+        case Command::Stack: return stack(request);
         }
+    } catch (const NoStack &none) {
+        return {kBadInput, {}, "kestrova-cli: " + none.line + "\n"};
     } catch (const calc::CalcError &error) {
         // The calculator's own message, as its error box shows it.
         return {kFloatingPointError, {}, utf8(calc::messageAsShown(error.message())) + "\n"};

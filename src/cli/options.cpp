@@ -71,6 +71,37 @@ std::vector<calc::TenThousandths> packingsOf(const std::string &option, const st
     return packings;
 }
 
+// A length that is not negative: a thickness, a tolerance.
+calc::TenThousandths notNegativeLengthOf(const std::string &option, const std::string &text)
+{
+    if (text.starts_with('-'))
+        throw BadInput{option + ": '" + text + "' is negative"};
+    return lengthOf(option, text);
+}
+
+// The blades of --stock, B1,B2,...: a length given twice is two blades.
+std::vector<calc::StockShim> stockOf(const std::string &option, const std::string &text, calc::Unit unit)
+{
+    if (text.empty())
+        throw BadInput{option + ": no blade given"};
+    const std::vector<std::string> parts = split(text, ',');
+    if (parts.size() > calc::kMostChartRows)
+        throw BadInput{option + ": " + std::to_string(parts.size()) + " blades, more than "
+            + std::to_string(calc::kMostChartRows)};
+    std::vector<calc::StockShim> stock;
+    for (const std::string &part : parts) {
+        if (part.empty())
+            throw BadInput{option + ": an empty item in '" + text + "'"};
+        if (part.starts_with('-'))
+            throw BadInput{option + ": '" + part + "' is not a blade (0 or less)"};
+        const calc::TenThousandths blade = lengthOf(option, part);
+        if (blade <= 0)
+            throw BadInput{option + ": '" + part + "' is not a blade (0 or less)"};
+        stock.push_back({unit, blade});
+    }
+    return stock;
+}
+
 // An angle in degrees, a plain decimal from 0 to 360 (360 is 0), as a count.
 calc::AngleCount angleOf(const std::string &option, const std::string &text)
 {
@@ -105,14 +136,16 @@ struct CommandSpec {
 const std::map<std::string, CommandSpec> &commands()
 {
     static const std::map<std::string, CommandSpec> table{
-        {"packing", {Command::Packing, {"--diameter", "--offset", "--jaw-width"}, {"--unit"}}},
+        {"packing", {Command::Packing, {"--diameter", "--offset", "--jaw-width"}, {"--unit", "--stock", "--within"}}},
         {"offset", {Command::Offset, {"--diameter", "--packing", "--jaw-width"}, {"--unit"}}},
         {"chart", {Command::Chart, {"--diameter", "--jaw-width"}, {"--offsets", "--packings", "--unit", "--csv"}}},
         {"correct",
-            {Command::Correct, {"--diameter", "--jaw-width", "--offset", "--packing", "--reading"}, {"--unit"}}},
+            {Command::Correct, {"--diameter", "--jaw-width", "--offset", "--packing", "--reading"},
+                {"--unit", "--stock", "--within"}}},
         {"shims",
             {Command::Shims, {"--diameter", "--jaw-width"},
-                {"--offset", "--toward", "--shims", "--reading", "--high-spot", "--unit"}}},
+                {"--offset", "--toward", "--shims", "--reading", "--high-spot", "--unit", "--stock", "--within"}}},
+        {"stack", {Command::Stack, {"--thickness"}, {"--stock", "--within", "--unit"}}},
     };
     return table;
 }
@@ -200,8 +233,19 @@ Request parse(const std::vector<std::string> &arguments)
     request.command = spec.command;
     if (const auto unit = given.find("--unit"); unit != given.end())
         request.unit = unitOf("--unit", unit->second);
-    request.part.diameter = lengthOf("--diameter", given["--diameter"]);
-    request.part.width = lengthOf("--jaw-width", given["--jaw-width"]);
+    if (spec.command == Command::Stack)
+        request.thickness = notNegativeLengthOf("--thickness", given["--thickness"]);
+    else {
+        request.part.diameter = lengthOf("--diameter", given["--diameter"]);
+        request.part.width = lengthOf("--jaw-width", given["--jaw-width"]);
+    }
+    request.stacks = spec.command == Command::Stack || given.contains("--stock") || given.contains("--within");
+    if (const auto stock = given.find("--stock"); stock != given.end())
+        request.stock = stockOf("--stock", stock->second, request.unit);
+    else if (request.stacks)
+        request.stock = calc::commonStock(calc::CommonStock::StartingFeelers, request.unit);
+    if (const auto within = given.find("--within"); within != given.end())
+        request.within = notNegativeLengthOf("--within", within->second);
     if (given.contains("--offset"))
         request.offset = lengthOf("--offset", given["--offset"]);
     if (given.contains("--packing"))

@@ -2,6 +2,7 @@
 
 #include <chuck.h>
 #include <shim_chart.h>
+#include <shim_stock.h>
 #include <stored_lengths.h>
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace kestrova::cli {
 
-enum class Command { Help, Version, Packing, Offset, Chart, Correct, Shims };
+enum class Command { Help, Version, Packing, Offset, Chart, Correct, Shims, Stack };
 
 // A command line read and checked: every length a count, as the
 // calculator's entry would store it for the same text.
@@ -27,6 +28,13 @@ struct Request {
     calc::AngleCount toward = 0;              // shims: the offset's direction
     std::optional<calc::AngleCount> highSpot; // shims: where the dial reads highest, with a reading
     calc::JawShims shimsInUse{};              // shims: under jaws 1, 2, 3 while the dial was read
+    calc::TenThousandths thickness = 0;       // stack: the thickness wanted
+    // stack, and packing, correct and shims with --stock or --within: the
+    // drawer the stacks are taken from (--stock, in --unit, or the chart's
+    // starting feelers) and the tolerance (--within).
+    bool stacks = false;
+    std::vector<calc::StockShim> stock;
+    std::optional<calc::TenThousandths> within;
 };
 
 // The request, or one line naming the option and what is wrong with it.

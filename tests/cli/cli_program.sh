@@ -36,5 +36,8 @@ if [[ -e /dev/full ]]; then
     [[ "$(cat "$work/err")" == 'kestrova-cli: the output could not be written: No space left on device' ]] \
         || fail "a write to /dev/full said '$(cat "$work/err")'"
 fi
+expect 0 '1.000mm + 0.900mm + 0.850mm + 0.130mm = 2.880mm' 'The stack is 0.001mm over the 2.879mm wanted.' \
+    -- stack --thickness 2.879 --stock 1,0.9,0.85,0.8,0.7,0.25,0.13,0.03,0.02
+expect 2 '' "kestrova-cli: --stock: an empty item in '1,'" -- stack --thickness 1 --stock 1,
 "$program" --version | grep -qx 'kestrova-cli [0-9.]*' || fail "--version"
 echo "kestrova-cli: ok"

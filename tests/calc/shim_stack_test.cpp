@@ -1,0 +1,256 @@
+#include "shim_stack.h"
+
+#include "calc_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <tuple>
+
+namespace kestrova::calc {
+namespace {
+
+constexpr Unit mm = Unit::Millimetre;
+constexpr Unit inch = Unit::Inch;
+
+} // namespace
+
+void PrintTo(const StockShim &shim, std::ostream *os)
+{
+    *os << shim.count << (shim.unit == Unit::Inch ? " inch" : " mm") << (shim.held > 1 ? " x" : "")
+        << (shim.held > 1 ? std::to_string(shim.held) : "");
+}
+
+namespace {
+
+struct StackCase {
+    const char *name;
+    std::vector<StockShim> stock;
+    TenThousandths wanted;
+    Unit unit;
+    std::optional<TenThousandths> within;
+    std::vector<StockShim> blades; // thickest first
+    TenThousandths total;
+    TenThousandths fromWanted;
+    bool exact;
+};
+void PrintTo(const StackCase &row, std::ostream *os) { *os << row.name; }
+
+class Stacks : public ::testing::TestWithParam<StackCase> { };
+
+TEST_P(Stacks, FollowTheRules)
+{
+    const StackCase &row = GetParam();
+    const std::optional<Stack> stack = stackFor(row.wanted, row.unit, row.stock, row.within);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->blades, row.blades);
+    EXPECT_EQ(stack->total, row.total);
+    EXPECT_EQ(stack->fromWanted, row.fromWanted);
+    EXPECT_EQ(stack->exact, row.exact);
+    if (row.within) {
+        EXPECT_EQ(stack->within, std::llabs(stack->fromWanted) <= *row.within);
+    }
+}
+
+const StackCase kStacks[] = {
+    {"ExactFromFourOfFive", {{mm, 10000}, {mm, 9000}, {mm, 8500}, {mm, 1300}, {mm, 300}}, 28800, mm, std::nullopt,
+        {{mm, 10000}, {mm, 9000}, {mm, 8500}, {mm, 1300}}, 28800, 0, true},
+    {"NearestOverBeatsFartherUnder", {{mm, 10000}, {mm, 9000}, {mm, 8500}, {mm, 1300}, {mm, 300}}, 28790, mm,
+        std::nullopt, {{mm, 10000}, {mm, 9000}, {mm, 8500}, {mm, 1300}}, 28800, 10, false},
+    // An over and an under stack equally near, one blade each: the thinner.
+    {"TieOfOneBladeEachTakesTheThinner", {{mm, 10000}, {mm, 6000}}, 8000, mm, std::nullopt, {{mm, 6000}}, 6000, -2000,
+        false},
+    // Equally near, the over stack with fewer blades.
+    {"TieTakesTheFewerBlades", {{mm, 10000}, {mm, 3000, 2}}, 8000, mm, std::nullopt, {{mm, 10000}}, 10000, 2000, false},
+    {"NearestTakesTheFewestBlades", {{mm, 2000}, {mm, 3000}, {mm, 5000}}, 5000, mm, std::nullopt, {{mm, 5000}}, 5000, 0,
+        true},
+    {"ABladeHeldThreeTimes", {{mm, 1000, 3}}, 3000, mm, std::nullopt, {{mm, 1000}, {mm, 1000}, {mm, 1000}}, 3000, 0,
+        true},
+    {"NoMoreThanTheDrawerHolds", {{mm, 1000, 3}}, 5000, mm, std::nullopt, {{mm, 1000}, {mm, 1000}, {mm, 1000}}, 3000,
+        -2000, false},
+    {"ADrawerThatCannotReach", {{mm, 500}, {mm, 1000}}, 100000, mm, std::nullopt, {{mm, 1000}, {mm, 500}}, 1500, -98500,
+        false},
+    {"OnlyTooThickBladesGiveNone", {{mm, 50000}}, 10000, mm, std::nullopt, {}, 0, -10000, false},
+    // Halfway to the one blade: taking nothing is as near, with no blade.
+    {"HalfwayToTheOnlyBladeGivesNone", {{mm, 50000}}, 25000, mm, std::nullopt, {}, 0, -25000, false},
+    {"NothingWantedTakesNothing", {{mm, 500}}, 0, mm, std::nullopt, {}, 0, 0, true},
+    {"ThickestBladesAmongEquals", {{mm, 3000}, {mm, 2000}, {mm, 1000}, {mm, 4000}}, 5000, mm, std::nullopt,
+        {{mm, 4000}, {mm, 1000}}, 5000, 0, true},
+    // One inch is exactly 25.4 mm: one blade beats two that also make it.
+    {"AnInchBladeInAMillimetreStack", {{mm, 250000}, {mm, 4000}, {inch, 10000}}, 254000, mm, std::nullopt,
+        {{inch, 10000}}, 254000, 0, true},
+    // 1 mm is 0.0393700... inch: shown as 0.0394 and not exactly it.
+    {"AMillimetreBladeInAnInchStack", {{mm, 10000}}, 394, inch, std::nullopt, {{mm, 10000}}, 394, 0, false},
+    // 0.020 inch (0.508 mm) and 0.500 mm toward 1.008 mm: exact only in the grid.
+    {"MixedUnitsExactly", {{inch, 200}, {mm, 5000}, {mm, 5100}}, 10080, mm, std::nullopt, {{inch, 200}, {mm, 5000}},
+        10080, 0, true},
+    // 0.010 inch is 0.254 mm: it and 0.250 mm are 0.002 mm either side of 0.252; the thinner.
+    {"MixedUnitsTieTakesTheThinner", {{inch, 100}, {mm, 2500}}, 2520, mm, std::nullopt, {{mm, 2500}}, 2500, -20, false},
+    // Within 0.05 mm of 1.52: two blades (1.5) rather than the exact three.
+    {"WithinTakesTheFewestBlades", {{mm, 10000}, {mm, 5000}, {mm, 3000}, {mm, 2000}, {mm, 200}}, 15200, mm, 500,
+        {{mm, 10000}, {mm, 5000}}, 15000, -200, false},
+    {"WithinThenTheNearest", {{mm, 10000}, {mm, 5000}, {mm, 4800}}, 4950, mm, 200, {{mm, 5000}}, 5000, 50, false},
+    {"WithinTieTakesTheThinner", {{mm, 6000}, {mm, 10000}}, 8000, mm, 2000, {{mm, 6000}}, 6000, -2000, false},
+    {"WithinTheEdgeCounts", {{mm, 10000}, {mm, 500}, {mm, 200}}, 10700, mm, 200, {{mm, 10000}, {mm, 500}}, 10500, -200,
+        false},
+    {"NoneWithinIsAsWithout", {{mm, 10000}}, 6000, mm, 1000, {{mm, 10000}}, 10000, 4000, false},
+    // A few blades far apart on a fine grid: past the dynamic programme,
+    // every combination, by the same rules.
+    {"FewBladesFarApart", {{mm, 999999990, 2}, {inch, 10, 3}, {mm, 499999990}}, 1499999980 + 254 + 100, mm,
+        std::nullopt, {{mm, 999999990}, {mm, 499999990}, {inch, 10}}, 1499999980 + 254, -100, false},
+    {"FewBladesFarApartThickestAmongEquals", {{mm, 999999990}, {mm, 499999990, 2}}, 999999990, mm, std::nullopt,
+        {{mm, 999999990}}, 999999990, 0, true},
+    {"FewBladesFarApartWithin", {{mm, 999999990, 3}, {inch, 10, 3}}, 1999999990, mm, 10000,
+        {{mm, 999999990}, {mm, 999999990}}, 1999999980, -10, false},
+    // A tolerance of the whole thickness is met by taking nothing.
+    {"WithinTheWholeThicknessTakesNothing", {{mm, 1000}}, 1000, mm, 1000, {}, 0, -1000, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, Stacks, ::testing::ValuesIn(kStacks),
+    [](const ::testing::TestParamInfo<StackCase> &row) { return std::string(row.param.name); });
+
+// Every combination the drawer allows, for the property test: the best by
+// the rules and, among equals, the thickest blades first.
+struct Exhaustive {
+    std::int64_t total = 0;
+    std::vector<std::int64_t> blades; // grid lengths, thickest first
+};
+
+Exhaustive searchEverything(
+    const std::vector<StockShim> &stock, std::int64_t wanted, std::optional<std::int64_t> within)
+{
+    // The key the rules sort by, least best.
+    const auto key = [&](std::int64_t total, std::size_t blades) {
+        const std::int64_t d = std::llabs(total - wanted);
+        const bool in = within && d <= *within;
+        return in ? std::make_tuple(0, static_cast<std::int64_t>(blades), d, total)
+                  : std::make_tuple(1, d, static_cast<std::int64_t>(blades), total);
+    };
+    std::optional<Exhaustive> best;
+    std::vector<int> taken(stock.size(), 0);
+    for (;;) {
+        Exhaustive here;
+        for (std::size_t i = 0; i < stock.size(); ++i) {
+            for (int n = 0; n < taken[i]; ++n) {
+                here.blades.push_back(gridLength(stock[i].count, stock[i].unit));
+                here.total += here.blades.back();
+            }
+        }
+        std::sort(here.blades.rbegin(), here.blades.rend());
+        if (!best || key(here.total, here.blades.size()) < key(best->total, best->blades.size())
+            || (key(here.total, here.blades.size()) == key(best->total, best->blades.size())
+                && here.blades > best->blades))
+            best = here;
+        std::size_t i = 0;
+        while (i < stock.size() && taken[i] == stock[i].held)
+            taken[i++] = 0;
+        if (i == stock.size())
+            return *best;
+        ++taken[i];
+    }
+}
+
+// Small random drawers of both units, some blades held more than once,
+// against every combination: the same total, the same blades.
+TEST(Stacks, AreTheBestOfEveryCombination)
+{
+    std::mt19937_64 random(2026);
+    const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<StockShim> stock;
+        const int entries = pick(0, 6);
+        for (int i = 0; i < entries; ++i)
+            stock.push_back({pick(0, 3) == 0 ? inch : mm, pick(1, 60) * 10 * (pick(0, 4) == 0 ? 10 : 1), pick(1, 3)});
+        // Now and then a blade off the thousandths: a fine grid, on which
+        // the thicker blades are many steps long.
+        if (pick(0, 2) == 0)
+            stock.push_back({mm, pick(1, 99), 1});
+        const Unit unit = pick(0, 2) == 0 ? inch : mm;
+        const TenThousandths wanted = pick(0, 3000) * (pick(0, 1) == 0 ? 10 : 1);
+        std::optional<TenThousandths> within;
+        if (pick(0, 1) == 1)
+            within = pick(0, 300);
+
+        const Exhaustive expected = searchEverything(
+            stock, gridLength(wanted, unit), within ? std::optional(gridLength(*within, unit)) : std::nullopt);
+        for (const StackSearch method : {StackSearch::Totals, StackSearch::Combinations, StackSearch::Cheaper}) {
+            const std::optional<Stack> stack = stackBy(method, wanted, unit, stock, within);
+            ASSERT_TRUE(stack);
+            std::vector<std::int64_t> blades;
+            std::int64_t total = 0;
+            for (const StockShim &blade : stack->blades) {
+                blades.push_back(gridLength(blade.count, blade.unit));
+                total += blades.back();
+            }
+            ASSERT_EQ(blades, expected.blades) << "round " << round << ", search " << static_cast<int>(method);
+            EXPECT_EQ(stack->total, countOfGrid(total, unit));
+            EXPECT_EQ(stack->exact, total == gridLength(wanted, unit));
+            EXPECT_EQ(stack->over, total > gridLength(wanted, unit));
+            // Each blade is one the drawer holds, no more often than it holds it.
+            for (const StockShim &shim : stock) {
+                const auto same = [&shim](const StockShim &b) { return b.unit == shim.unit && b.count == shim.count; };
+                if (std::count_if(stock.begin(), stock.end(), same) == 1) {
+                    EXPECT_LE(std::count_if(stack->blades.begin(), stack->blades.end(), same), shim.held);
+                }
+            }
+        }
+    }
+}
+
+TEST(Stacks, GridLengthsAreExact)
+{
+    EXPECT_EQ(gridLength(10000, inch), gridLength(254000, mm)); // 1 inch = 25.4 mm
+    EXPECT_EQ(gridLength(1, inch), 127);
+    EXPECT_EQ(gridLength(1, mm), 5);
+    EXPECT_EQ(countOfGrid(63, inch), 0); // under half a count
+    EXPECT_EQ(countOfGrid(64, inch), 1);
+    EXPECT_EQ(countOfGrid(-64, inch), -1);
+    EXPECT_EQ(countOfGrid(-7, mm), -1);
+    EXPECT_THROW(gridLength(INT64_MAX / 100, inch), OverflowError);
+}
+
+// One drawer for several shims: the thickest shim first, the next from what
+// is left; the answers in the order asked.
+TEST(Stacks, SeveralShimsFromOneDrawer)
+{
+    const std::vector<StockShim> stock{{mm, 10000, 2}, {mm, 5000}, {mm, 2000}};
+    const std::vector<TenThousandths> wanted{15000, 0, 20000};
+    const auto stacks = stacksFromOneDrawer(wanted, mm, stock, std::nullopt);
+    ASSERT_EQ(stacks.size(), 3u);
+    ASSERT_TRUE(stacks[0] && stacks[1] && stacks[2]);
+    EXPECT_EQ(stacks[2]->blades, (std::vector<StockShim>{{mm, 10000}, {mm, 10000}}));
+    EXPECT_EQ(stacks[0]->blades, (std::vector<StockShim>{{mm, 5000}, {mm, 2000}}));
+    EXPECT_TRUE(stacks[1]->blades.empty());
+    // Equal shims in the order given: the first takes the only blade.
+    const std::vector<TenThousandths> equal{5000, 5000};
+    const auto two = stacksFromOneDrawer(equal, mm, std::vector<StockShim>{{mm, 5000}}, std::nullopt);
+    EXPECT_EQ(two[0]->total, 5000);
+    EXPECT_EQ(two[1]->total, 0);
+}
+
+// The gauge-block set makes lengths in steps of 0.005 mm exactly.
+TEST(Stacks, GaugeBlocksMakeUpThicknessesExactly)
+{
+    const std::vector<StockShim> blocks = commonStock(CommonStock::GaugeBlocks, mm);
+    for (const TenThousandths wanted : {28800, 2879650, 3000000, 1234550, 10050}) {
+        const auto stack = stackFor(wanted, mm, blocks, std::nullopt);
+        ASSERT_TRUE(stack);
+        EXPECT_TRUE(stack->exact) << wanted;
+        EXPECT_EQ(stack->total, wanted);
+    }
+    // 300 mm: 100, 75, 50 and 25 and then three of the 0.5 mm series.
+    EXPECT_EQ(stackFor(3000000, mm, blocks, std::nullopt)->blades.size(), 7u);
+}
+
+TEST(Stacks, ADrawerTooFineToSearchGivesNothing)
+{
+    // 0.001 mm blades and an inch blade toward a long way: a grid of 0.0002 mm
+    // over kilometres.
+    const std::vector<StockShim> stock{
+        {mm, 10, 999}, {inch, 10, 999}, {inch, 20, 999}, {inch, 30, 999}, {inch, 40, 999}, {inch, 50, 999}};
+    EXPECT_FALSE(stackFor(999'999'999'999'990, mm, stock, std::nullopt));
+}
+
+} // namespace
+} // namespace kestrova::calc
