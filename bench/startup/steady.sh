@@ -34,9 +34,10 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 sleep 0.5
 
+mkdir -m 700 "$work/run"
 start() { # start INDEX -> ms; 0 is the reference
     if (($1 == 0)); then
-        "$work/mapwait" SameWidgets 15000 -- "$work/samewin/samewin" "$svg" | awk '{print $1}'
+        XDG_RUNTIME_DIR=$work/run "$work/mapwait" SameWidgets 15000 -- "$work/samewin/samewin" "$svg" | awk '{print $1}'
         return
     fi
     local home
