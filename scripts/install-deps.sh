@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsimpleini-dev
     fonts-dejavu-core fonts-wine
 )
