@@ -110,13 +110,24 @@ void TForm1::configureSettings()
 {
     NiceSettings1 = new settings::TNiceSettings(this);
     NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
-    NiceSettings1->setStoredProps({QStringLiteral("Left"), QStringLiteral("Top"),
-        QStringLiteral("RadioGroup1.ItemIndex"), QStringLiteral("eDia.text"), QStringLiteral("eOffset.text"),
-        QStringLiteral("eWidth.text"), QStringLiteral("Language")});
+    NiceSettings1->setStoredProps(
+        {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("RadioGroup1.ItemIndex"),
+            QStringLiteral("eDia.text"), QStringLiteral("eOffset.text"), QStringLiteral("eWidth.text")});
     NiceSettings1->setRegKey(kRegKey);
     NiceSettings1->setIniFile(QStringLiteral("Settings.ini"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
     NiceSettings1->setStoreLocations(m_stores);
+    // The language is stored once it has been chosen (setLanguage); until
+    // then the system's language holds and the stored values are as before.
+    if (!storedLanguage(m_stores).isEmpty())
+        storeLanguage();
+}
+
+void TForm1::storeLanguage()
+{
+    const QString name = QStringLiteral("Language");
+    if (!NiceSettings1->StoredProps().contains(name))
+        NiceSettings1->setStoredProps(NiceSettings1->StoredProps() << name);
 }
 
 void TForm1::attachHandlers()
@@ -149,6 +160,7 @@ void TForm1::setLanguage(const QString &code)
     for (const ui::Language &language : languages()) {
         if (language.code == code) {
             m_language = code;
+            storeLanguage();
             ui::setLanguage(code);
             return;
         }

@@ -37,7 +37,8 @@ class TForm1 : public QWidget {
     Q_PROPERTY(int Width READ Width WRITE setWidth)
     Q_PROPERTY(int Height READ Height WRITE setHeight)
     // The language chosen in the Language menu ("de", "en"), empty until
-    // one is: the windows then speak the system's language.
+    // one is: the windows then speak the system's language. Stored with
+    // the other settings from the first choice on.
     Q_PROPERTY(QString Language READ Language WRITE setLanguage)
 
 public:
@@ -109,6 +110,8 @@ protected:
 private:
     void attachHandlers();
     void configureSettings();
+    // Adds the language to the properties NiceSettings1 stores.
+    void storeLanguage();
     void buildPopupMenu();
     // The texts the window sets itself, in the language spoken now: the
     // controls' (once after retranslateUi) and the menu's.
