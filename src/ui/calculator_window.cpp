@@ -52,9 +52,8 @@ const QString kRegKey = QStringLiteral("Software\\Kestrova");
     //: The illustration's caption under the part
     QT_TRANSLATE_NOOP("Illustration", "Part Diameter"),
 };
-// A caption longer than its designed box in another language grows about
-// the box's centre, within the column it stands in; the English captions
-// fit and keep their boxes.
+// A caption longer than its designed box grows about the box's centre,
+// within the column it stands in.
 void fitAboutCentre(QLabel *label, const QRect &designed, int columnLeft, int columnRight)
 {
     QRect box = designed;
@@ -183,11 +182,14 @@ void TForm1::retranslate()
     //: The calculator's unit choice: inch (the other choice is mm)
     ui->RadioGroup1->button(0)->setText(tr("Inch"));
     ui->RadioGroup1->button(0)->setAccessibleName(ui->RadioGroup1->button(0)->text());
-    // The captions over the entries stay left of the illustration; the
-    // maker's line stays within the window.
+    // In another language the captions over the entries grow where they
+    // need to, left of the illustration, and the maker's line within the
+    // window; in English every control keeps its designed box.
     const int imageLeft = ui->sImage1->x();
     for (const auto &[caption, designed] : m_designed) {
-        if (caption == ui->sWebLabel3)
+        if (currentLanguage() == QLatin1String("en"))
+            caption->setGeometry(designed);
+        else if (caption == ui->sWebLabel3)
             fitAboutCentre(caption, designed, 0, kClientSize.width());
         else
             fitAboutCentre(caption, designed, 2, imageLeft - 2);
