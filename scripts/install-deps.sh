@@ -16,7 +16,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format-14
     g++-mingw-w64-x86-64-posix wine64 googletest nsis xclip xz-utils
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream locales
     dpkg-dev file lintian
 )
 

@@ -388,7 +388,7 @@ Der Autor übernimmt keine Gewähr dafür,
     </message>
     <message>
         <source>Swing</source>
-        <translation>Umlaufdurchmesser</translation>
+        <translation>Umlauf-Ø</translation>
     </message>
     <message>
         <source>%1, in %2. %3</source>

@@ -1,5 +1,5 @@
 // Every window fits every language Kestrova speaks: no label, button,
-// option or frame title is cut off. Run at 100 % and, registered a second
+// option, frame or column title is cut off. Run at 100 % and, registered a second
 // time with QT_SCALE_FACTOR=1.5, at 150 %. The calculator window keeps its
 // English layout exactly, whatever language was spoken before.
 
@@ -16,10 +16,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -103,6 +105,16 @@ QStringList cutOff(const QWidget *window)
             const int needed = widestLine(button, button->text()) + margin;
             if (needed > button->width() + kSlack)
                 report(button, button->text(), needed, button->width());
+        } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            // Column titles, each in its section with the style's margins.
+            const QHeaderView *header = table->horizontalHeader();
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString title = table->horizontalHeaderItem(column)->text();
+                const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
+                if (needed > header->sectionSize(column) + kSlack)
+                    report(table, title, needed, header->sectionSize(column));
+            }
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
             if (frame->title().isEmpty())
                 continue;
