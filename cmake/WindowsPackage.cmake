@@ -38,12 +38,28 @@ foreach(plugin ${KESTROVA_DEPLOYED_PLUGINS})
     get_filename_component(folder ${plugin} DIRECTORY)
     install(FILES ${KESTROVA_QT_PLUGINS}/${plugin} DESTINATION ${folder})
 endforeach()
+# Qt's own translations of its dialogs and standard buttons, for each
+# language Kestrova speaks, from the build machine's Qt (Debian's
+# qt6-translations-l10n), in a translations folder beside the programs.
+set(KESTROVA_QT_TRANSLATIONS "")
+foreach(code ${KESTROVA_LANGUAGE_CODES})
+    find_file(KESTROVA_QTBASE_${code} qtbase_${code}.qm
+        PATHS ${QT_HOST_PATH}/share/qt6/translations /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT KESTROVA_QTBASE_${code})
+        message(FATAL_ERROR "Qt's translation qtbase_${code}.qm is not found (Debian's qt6-translations-l10n)")
+    endif()
+    list(APPEND KESTROVA_QT_TRANSLATIONS ${KESTROVA_QTBASE_${code}})
+endforeach()
+install(FILES ${KESTROVA_QT_TRANSLATIONS} DESTINATION translations)
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 
 # Every file the packages hold, as the installer puts them in place and its
 # uninstaller removes them again (and nothing else).
 set(KESTROVA_PACKAGED_FILES kestrova.exe kestrova-cli.exe README.txt ${KESTROVA_DEPLOYED_PLUGINS})
+foreach(code ${KESTROVA_LANGUAGE_CODES})
+    list(APPEND KESTROVA_PACKAGED_FILES translations/qtbase_${code}.qm)
+endforeach()
 foreach(dll ${KESTROVA_DEPLOYED_DLLS})
     get_filename_component(name ${dll} NAME)
     list(APPEND KESTROVA_PACKAGED_FILES ${name})
@@ -90,4 +106,5 @@ if(KESTROVA_QT_TESTS)
         get_filename_component(folder ${plugin} DIRECTORY)
         file(COPY ${KESTROVA_QT_PLUGINS}/${plugin} DESTINATION ${PROJECT_BINARY_DIR}/${folder})
     endforeach()
+    file(COPY ${KESTROVA_QT_TRANSLATIONS} DESTINATION ${PROJECT_BINARY_DIR}/translations)
 endif()

@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsimpleini-dev
     fonts-dejavu-core fonts-wine
 )
@@ -15,7 +16,7 @@ test_packages=(
     clang libclang-rt-14-dev clang-format-14
     g++-mingw-w64-x86-64-posix wine64 googletest nsis xclip xz-utils
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream locales
     dpkg-dev file lintian
 )
 

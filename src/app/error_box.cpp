@@ -10,8 +10,19 @@ namespace kestrova::app {
 
 namespace {
 
+// The calculation's errors in the language spoken now; others as they say themselves.
 QString messageOf(const std::exception &error)
 {
+    if (const auto *notANumber = dynamic_cast<const calc::ConversionError *>(&error)) {
+        return QCoreApplication::translate("ErrorBox", "'%1' is not a valid floating point value")
+            .arg(QString::fromStdU16String(notANumber->text()));
+    }
+    if (dynamic_cast<const calc::InvalidOperationError *>(&error))
+        return QCoreApplication::translate("ErrorBox", "Invalid floating point operation");
+    if (dynamic_cast<const calc::DivisionByZeroError *>(&error))
+        return QCoreApplication::translate("ErrorBox", "Floating point division by zero");
+    if (dynamic_cast<const calc::OverflowError *>(&error))
+        return QCoreApplication::translate("ErrorBox", "Floating point overflow");
     if (const auto *calcError = dynamic_cast<const calc::CalcError *>(&error))
         return QString::fromStdU16String(calcError->message());
     return QString::fromUtf8(error.what());
@@ -43,7 +54,7 @@ QString errorBoxText(std::exception_ptr error)
     } catch (const std::exception &e) {
         text = innermostMessage(e);
     } catch (...) {
-        text = QStringLiteral("Unknown error");
+        text = QCoreApplication::translate("ErrorBox", "Unknown error");
     }
     return QString::fromStdU16String(calc::messageAsShown(text.toStdU16String()));
 }

@@ -6,8 +6,8 @@
 // Calculate button, a unit switch and the start run the packing calculation
 // (calc/packing) and write the result label. Settings (settings/) restore
 // the window when it is created and save it when it closes. This file
-// builds the application around them: the error box, the skin, the two
-// windows and the event loop.
+// builds the application around them: the language, the error box, the
+// skin, the two windows and the event loop.
 
 #include "build_info.h"
 #include "error_box.h"
@@ -21,10 +21,12 @@
 #include <calculator_window.h>
 #include <event_guard.h>
 #include <fp_mode.h>
+#include <languages.h>
 #include <store_locations.h>
 #include <stored_lengths.h>
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -38,6 +40,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
 
     app::provideWindowFont();
+    // The language chosen in the calculator's menu, or at first the system's,
+    // before anything is built in it.
+    const settings::StoreLocations stores = settings::StoreLocations::standard();
+    ui::setLanguage(ui::chooseLanguage(ui::TForm1::storedLanguage(stores), QLocale::system().uiLanguages()));
     const ui::ScopedExceptionReporter reporter(app::showErrorBox);
     app::SessionEnd sessionEnd;
 
@@ -49,7 +55,7 @@ int main(int argc, char *argv[])
     // The program's lengths, once for the whole program, and its window,
     // built hidden with FormCreate run and its settings in the user's folder.
     calc::StoredLengths values;
-    ui::TForm1 form1(values, settings::StoreLocations::standard());
+    ui::TForm1 form1(values, stores);
     form1.setAboutWindow([&form1] {
         auto *form2 = new ui::TForm2(&form1); // owned by the calculator window
         form2->setCentreOver(&form1);

@@ -1,6 +1,7 @@
 #include "skin_manager.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -23,10 +24,12 @@ LoadedSheet loadSheet(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {false, {}, QStringLiteral("Cannot load skin %1: %2").arg(path, file.errorString())};
+        return {false, {},
+            QCoreApplication::translate("SkinManager", "Cannot load skin %1: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {false, {}, QStringLiteral("Cannot load skin %1: %2").arg(path, file.errorString())};
+        return {false, {},
+            QCoreApplication::translate("SkinManager", "Cannot load skin %1: %2").arg(path, file.errorString())};
     return {true, QString::fromUtf8(bytes), {}};
 }
 

@@ -20,7 +20,7 @@ std::u16string conversionMessage(std::u16string_view text)
 }
 } // namespace
 
-ConversionError::ConversionError(std::u16string_view text) : CalcError(conversionMessage(text)) { }
+ConversionError::ConversionError(std::u16string_view text) : CalcError(conversionMessage(text)), m_text(text) { }
 
 InvalidOperationError::InvalidOperationError() : CalcError(u"Invalid floating point operation") { }
 DivisionByZeroError::DivisionByZeroError() : CalcError(u"Floating point division by zero") { }

@@ -23,6 +23,11 @@ private:
 class ConversionError : public CalcError {
 public:
     explicit ConversionError(std::u16string_view text);
+    // The text that is not a number, for a window that words the message itself.
+    const std::u16string &text() const noexcept { return m_text; }
+
+private:
+    std::u16string m_text;
 };
 
 // The three floating-point faults that end a calculation. Underflow and

@@ -43,17 +43,32 @@ TForm2::TForm2(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(kClientSize);
 
-    ui->Label2->setText(QString::fromUtf8(build::kNotice));
-    ui->sWebLabel1->setText(QString::fromUtf8(build::kMakerUrl));
     ui->sWebLabel1->setURL(QString::fromUtf8(build::kMakerUrl));
-    ui->sWebLabel2->setText(QString::fromUtf8(build::kCreditName));
     ui->sWebLabel2->setURL(QString::fromUtf8(build::kCreditUrl));
     connect(ui->sButton1, &QPushButton::clicked, this, &QDialog::accept);
-    centreLabels();
+    showBuildTexts();
     ui->sButton1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::showBuildTexts()
+{
+    // The build's own words (build settings), shown as they were given.
+    ui->Label2->setText(QString::fromUtf8(build::kNotice));
+    ui->sWebLabel1->setText(QString::fromUtf8(build::kMakerUrl));
+    ui->sWebLabel2->setText(QString::fromUtf8(build::kCreditName));
+    centreLabels();
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showBuildTexts();
+    }
+    QDialog::changeEvent(event);
+}
 
 void TForm2::centreLabels()
 {

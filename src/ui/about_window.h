@@ -30,8 +30,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void showBuildTexts();
     void placeOverMainWindow();
     void centreLabels();
 

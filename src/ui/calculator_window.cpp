@@ -4,6 +4,7 @@
 #include "click_handler.h"
 #include "dial_correction_window.h"
 #include "event_guard.h"
+#include "languages.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
 #include "shims_on_any_jaw_window.h"
@@ -14,6 +15,7 @@
 #include <nice_settings.h>
 #include <packing.h>
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -24,6 +26,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kestrova::ui {
 
 using settings::toQString;
@@ -32,6 +36,37 @@ using settings::userNumberFormat;
 
 namespace {
 constexpr QSize kClientSize{393, 283};
+const QString kRegKey = QStringLiteral("Software\\Kestrova");
+
+// The set-up illustration's captions, as the SVG writes them; the picture
+// shows them translated.
+[[maybe_unused]] const char *const kIllustrationCaptions[] = {
+    //: The illustration's caption at the arrow of the offset, above the part
+    QT_TRANSLATE_NOOP("Illustration", "Offset Required"),
+    //: The illustration's caption for the packing, first of two lines
+    QT_TRANSLATE_NOOP("Illustration", "Packing"),
+    //: The illustration's caption for the packing, second of two lines
+    QT_TRANSLATE_NOOP("Illustration", "Thickness"),
+    //: The illustration's caption under the jaw
+    QT_TRANSLATE_NOOP("Illustration", "Jaw Width"),
+    //: The illustration's caption under the part
+    QT_TRANSLATE_NOOP("Illustration", "Part Diameter"),
+};
+// A caption longer than its designed box grows about the box's centre,
+// within the column it stands in.
+void fitAboutCentre(QLabel *label, const QRect &designed, int columnLeft, int columnRight)
+{
+    QRect box = designed;
+    const int needed = label->sizeHint().width();
+    if (needed > box.width()) {
+        const int width = std::min(needed, columnRight - columnLeft);
+        const int left = designed.center().x() + 1 - width / 2;
+        box.setLeft(std::clamp(left, columnLeft, columnRight - width));
+        box.setWidth(width);
+    }
+    label->setGeometry(box);
+}
+
 } // namespace
 
 TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stores, QWidget *parent)
@@ -42,10 +77,11 @@ TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stor
 {
     ui->setupUi(this);
     setFixedSize(kClientSize);
+    for (QLabel *caption : {ui->Label4, ui->Label6, ui->Label7, ui->Label8, static_cast<QLabel *>(ui->sWebLabel3)})
+        m_designed.append({caption, caption->geometry()});
 
-    const QString makerUrl = QString::fromUtf8(build::kMakerUrl);
-    ui->sWebLabel3->setText(ui->sWebLabel3->text() + makerUrl);
-    ui->sWebLabel3->setURL(makerUrl);
+    ui->sWebLabel3->setURL(QString::fromUtf8(build::kMakerUrl));
+    retranslate();
     QWidget::setTabOrder(ui->Button2, ui->RadioGroup1->button(0));
     QWidget::setTabOrder(ui->RadioGroup1->button(0), ui->RadioGroup1->button(1));
     QWidget::setTabOrder(ui->RadioGroup1->button(1), ui->Button4);
@@ -76,10 +112,21 @@ void TForm1::configureSettings()
     NiceSettings1->setStoredProps(
         {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("RadioGroup1.ItemIndex"),
             QStringLiteral("eDia.text"), QStringLiteral("eOffset.text"), QStringLiteral("eWidth.text")});
-    NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
+    NiceSettings1->setRegKey(kRegKey);
     NiceSettings1->setIniFile(QStringLiteral("Settings.ini"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
     NiceSettings1->setStoreLocations(m_stores);
+    // The language is stored once it has been chosen (setLanguage); until
+    // then the system's language holds and the stored values are as before.
+    if (!storedLanguage(m_stores).isEmpty())
+        storeLanguage();
+}
+
+void TForm1::storeLanguage()
+{
+    const QString name = QStringLiteral("Language");
+    if (!NiceSettings1->StoredProps().contains(name))
+        NiceSettings1->setStoredProps(NiceSettings1->StoredProps() << name);
 }
 
 void TForm1::attachHandlers()
@@ -91,6 +138,76 @@ void TForm1::attachHandlers()
     ui->eDia->OnChange = [this] { eDiaChange(ui->eDia); };
     ui->eOffset->OnChange = [this] { eOffsetChange(ui->eOffset); };
     ui->eWidth->OnChange = [this] { eWidthChange(ui->eWidth); };
+}
+
+QString TForm1::storedLanguage(const settings::StoreLocations &stores)
+{
+    // The key NiceSettings1 keeps this window's properties in.
+    try {
+        const std::unique_ptr<settings::SettingsStore> store =
+            settings::openRegistryStore(stores, QString(kRegKey + QStringLiteral("\\Form1")).toStdU16String());
+        const QString stored = toQString(store->read(u"Language"));
+        store->close();
+        return stored;
+    } catch (...) {
+        return {}; // no store, or no text in it: the system's language
+    }
+}
+
+void TForm1::setLanguage(const QString &code)
+{
+    for (const ui::Language &language : languages()) {
+        if (language.code == code) {
+            m_language = code;
+            storeLanguage();
+            ui::setLanguage(code);
+            return;
+        }
+    }
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate()
+{
+    // The form's words (translated by retranslateUi), then the maker's address.
+    ui->sWebLabel3->setText(ui->sWebLabel3->text() + QString::fromUtf8(build::kMakerUrl));
+    //: The calculator's unit choice: inch (the other choice is mm)
+    ui->RadioGroup1->button(0)->setText(tr("Inch"));
+    ui->RadioGroup1->button(0)->setAccessibleName(ui->RadioGroup1->button(0)->text());
+    // In another language the captions over the entries grow where they
+    // need to, left of the illustration, and the maker's line within the
+    // window; in English every control keeps its designed box.
+    const int imageLeft = ui->sImage1->x();
+    for (const auto &[caption, designed] : m_designed) {
+        if (currentLanguage() == QLatin1String("en"))
+            caption->setGeometry(designed);
+        else if (caption == ui->sWebLabel3)
+            fitAboutCentre(caption, designed, 0, kClientSize.width());
+        else
+            fitAboutCentre(caption, designed, 2, imageLeft - 2);
+    }
+    retranslateMenu();
+}
+
+void TForm1::retranslateMenu()
+{
+    if (PopupMenu1) {
+        //: The right-click menu's item that copies the packing thickness shown
+        CopyResult1->setText(tr("Copy result"));
+        ShimChart1->setText(tr("Shim chart\u2026"));
+        CorrectFromDial1->setText(tr("Correct from a dial reading\u2026"));
+        ShimsOnAnyJaw1->setText(tr("Shims on any jaw\u2026"));
+        //: The right-click menu's submenu that lists the languages, each in its own name
+        Language1->setTitle(tr("Language"));
+    }
 }
 
 int TForm1::Left() const { return frameGeometry().x(); }
@@ -129,14 +246,27 @@ void TForm1::buildPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CopyResult1 = PopupMenu1->addAction(QStringLiteral("Copy result"));
+    CopyResult1 = PopupMenu1->addAction(QString());
     CopyResult1->setObjectName(QStringLiteral("CopyResult1"));
-    ShimChart1 = PopupMenu1->addAction(QStringLiteral("Shim chart\u2026"));
+    ShimChart1 = PopupMenu1->addAction(QString());
     ShimChart1->setObjectName(QStringLiteral("ShimChart1"));
-    CorrectFromDial1 = PopupMenu1->addAction(QStringLiteral("Correct from a dial reading\u2026"));
+    CorrectFromDial1 = PopupMenu1->addAction(QString());
     CorrectFromDial1->setObjectName(QStringLiteral("CorrectFromDial1"));
-    ShimsOnAnyJaw1 = PopupMenu1->addAction(QStringLiteral("Shims on any jaw\u2026"));
+    ShimsOnAnyJaw1 = PopupMenu1->addAction(QString());
     ShimsOnAnyJaw1->setObjectName(QStringLiteral("ShimsOnAnyJaw1"));
+    PopupMenu1->addSeparator();
+    Language1 = PopupMenu1->addMenu(QString());
+    Language1->setObjectName(QStringLiteral("Language1"));
+    auto *choices = new QActionGroup(Language1);
+    for (const ui::Language &language : languages()) {
+        QAction *item = Language1->addAction(language.name); // in its own name, in every language
+        item->setObjectName(QStringLiteral("Language_") + language.code);
+        item->setCheckable(true);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this,
+            [this, item, code = language.code] { runGuarded([this, item, &code] { LanguageClick(item, code); }); });
+    }
+    retranslateMenu();
     connect(CopyResult1, &QAction::triggered, this, [this] { runGuarded([this] { CopyResult1Click(CopyResult1); }); });
     connect(ShimChart1, &QAction::triggered, this, [this] { runGuarded([this] { ShimChart1Click(ShimChart1); }); });
     connect(CorrectFromDial1, &QAction::triggered, this,
@@ -150,6 +280,8 @@ void TForm1::FormContextPopup(QObject *, const QPoint &globalPos)
     if (!PopupMenu1)
         buildPopupMenu();
     CopyResult1->setEnabled(!ui->Label10->text().isEmpty());
+    for (QAction *item : Language1->actions())
+        item->setChecked(item->objectName() == QStringLiteral("Language_") + currentLanguage());
     PopupMenu1->popup(globalPos);
 }
 
@@ -170,6 +302,8 @@ void TForm1::CorrectFromDial1Click(QObject *)
 }
 
 void TForm1::ShimsOnAnyJaw1Click(QObject *) { openShimsOnAnyJaw(std::nullopt); }
+
+void TForm1::LanguageClick(QObject *, const QString &code) { setLanguage(code); }
 
 void TForm1::openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp)
 {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QDialog;
 class QMenu;
 
@@ -35,6 +36,10 @@ class TForm1 : public QWidget {
     Q_PROPERTY(int Top READ Top WRITE setTop)
     Q_PROPERTY(int Width READ Width WRITE setWidth)
     Q_PROPERTY(int Height READ Height WRITE setHeight)
+    // The language chosen in the Language menu ("de", "en"), empty until
+    // one is: the windows then speak the system's language. Stored with
+    // the other settings from the first choice on.
+    Q_PROPERTY(QString Language READ Language WRITE setLanguage)
 
 public:
     // Builds the window hidden at the top-left corner of the primary screen
@@ -57,6 +62,14 @@ public:
     void setWidth(int width);
     int Height() const;
     void setHeight(int height);
+    QString Language() const { return m_language; }
+    // A language of ours is applied to every window at once; any other
+    // text is ignored.
+    void setLanguage(const QString &code);
+
+    // The language stored by this window, read before any window is built,
+    // so that the windows are built in it. Empty when none is stored.
+    static QString storedLanguage(const settings::StoreLocations &stores);
 
     settings::TNiceSettings *NiceSettings1 = nullptr;
 
@@ -66,6 +79,7 @@ public:
     QAction *ShimChart1 = nullptr;
     QAction *CorrectFromDial1 = nullptr;
     QAction *ShimsOnAnyJaw1 = nullptr;
+    QMenu *Language1 = nullptr; // one checkable item per language, in its own name
 
     // Handlers, named after the control and the event.
     void FormCreate(QObject *Sender);
@@ -82,6 +96,7 @@ public:
     void ShimChart1Click(QObject *Sender);
     void CorrectFromDial1Click(QObject *Sender);
     void ShimsOnAnyJaw1Click(QObject *Sender);
+    void LanguageClick(QObject *Sender, const QString &code);
 
 Q_SIGNALS:
     // The window was closed; as the main window this ends the program.
@@ -90,11 +105,18 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void attachHandlers();
     void configureSettings();
+    // Adds the language to the properties NiceSettings1 stores.
+    void storeLanguage();
     void buildPopupMenu();
+    // The texts the window sets itself, in the language spoken now: the
+    // controls' (once after retranslateUi) and the menu's.
+    void retranslate();
+    void retranslateMenu();
     // The shims-on-any-jaw window over this calculator's part, jaws and unit.
     void openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp);
     // The packing the result label shows, if it shows one.
@@ -105,6 +127,8 @@ private:
     settings::StoreLocations m_stores;
     std::function<QDialog *()> m_buildAbout;
     QDialog *m_about = nullptr;
+    QString m_language;
+    QList<std::pair<QLabel *, QRect>> m_designed; // captions and their boxes in the form
 };
 
 } // namespace kestrova::ui

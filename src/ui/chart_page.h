@@ -24,7 +24,8 @@ struct ChartPage {
     calc::PartInJaws part() const { return {diameter, width}; }
 };
 
-inline const QString kFallsThroughText = QStringLiteral("falls through");
+// "falls through", in the language spoken now: what a row shows past the limit.
+QString fallsThroughText();
 
 // The line about the part and the jaws, and the one about the limit.
 QString partLine(const ChartPage &page, const calc::NumberFormat &format);

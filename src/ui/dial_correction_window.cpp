@@ -42,14 +42,30 @@ QString TDialCorrection::length(calc::TenThousandths count) const
 
 void TDialCorrection::FormCreate(QObject *)
 {
-    ui->lInfo->setText(QStringLiteral("Part diameter %1, jaw width %2.\nOffset wanted %3.")
-                           .arg(length(m_part.diameter), length(m_part.width), length(m_wantedOffset)));
-    const QString unit = unitNameOf(m_unitIndex);
-    ui->lShimUsed->setText(QStringLiteral("Shim used (%1)").arg(unit));
-    ui->lReading->setText(QStringLiteral("Dial reading, total swing (%1)").arg(unit));
+    showTexts();
     if (m_shimUsed)
         ui->eShimUsed->setText(QString::fromStdU16String(calc::plainLengthText(*m_shimUsed, userNumberFormat())));
     showCorrection();
+}
+
+void TDialCorrection::showTexts()
+{
+    ui->lInfo->setText(tr("Part diameter %1, jaw width %2.\nOffset wanted %3.")
+                           .arg(length(m_part.diameter), length(m_part.width), length(m_wantedOffset)));
+    const QString unit = unitNameOf(m_unitIndex);
+    ui->lShimUsed->setText(tr("Shim used (%1)").arg(unit));
+    //: The dial indicator's total swing (total indicator reading) over a turn of the chuck
+    ui->lReading->setText(tr("Dial reading, total swing (%1)").arg(unit));
+}
+
+void TDialCorrection::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showTexts();
+        describeCorrection();
+    }
+    QDialog::changeEvent(event);
 }
 
 void TDialCorrection::eShimUsedChange(QObject *) { showCorrection(); }
@@ -84,9 +100,9 @@ void TDialCorrection::describeCorrection()
     const auto shimUsed = lengthInEntry(ui->eShimUsed->text(), userNumberFormat());
     const auto reading = lengthInEntry(ui->eReading->text(), userNumberFormat());
     if (!shimUsed || !reading) {
-        ui->lReason->setText(!shimUsed && !reading ? QStringLiteral("Enter the shim used and the dial's total swing.")
-                : !shimUsed                        ? QStringLiteral("Enter the shim used.")
-                                                   : QStringLiteral("Enter the dial's total swing."));
+        ui->lReason->setText(!shimUsed && !reading ? tr("Enter the shim used and the dial's total swing.")
+                : !shimUsed                        ? tr("Enter the shim used.")
+                                                   : tr("Enter the dial's total swing."));
         return;
     }
     const calc::DialCorrection found = calc::correctFromDial(m_part, {m_wantedOffset, *shimUsed, *reading});
@@ -98,45 +114,45 @@ void TDialCorrection::describeCorrection()
     QString reason;
     switch (found.outcome) {
     case Outcome::UseShim:
-        reason = QStringLiteral("That shim packs for an offset of %1; with the chuck's error the part runs at %2.")
+        reason = tr("That shim packs for an offset of %1; with the chuck's error the part runs at %2.")
                      .arg(length(found.shown.packedFor), length(m_wantedOffset));
         break;
-    case Outcome::KeepShim: reason = QStringLiteral("The reading gives the offset wanted: keep the shim."); break;
+    case Outcome::KeepShim: reason = tr("The reading gives the offset wanted: keep the shim."); break;
     case Outcome::NoShimNeeded:
-        reason = QStringLiteral("The chuck's error alone gives the offset wanted: no shim is needed.");
+        reason = tr("The chuck's error alone gives the offset wanted: no shim is needed.");
         break;
     case Outcome::NoShimGivesIt:
         if (*shimUsed != 0)
-            reason = QStringLiteral("Without a shim the chuck alone sets the part %1 off centre in the shim's "
-                                    "direction, further than the %2 wanted: no shim under this jaw can give the "
-                                    "offset.")
+            reason = tr("Without a shim the chuck alone sets the part %1 off centre in the shim's direction, further "
+                        "than the %2 wanted: no shim under this jaw can give the offset.")
                          .arg(length(found.shown.chuckError), length(m_wantedOffset));
         else
-            reason = QStringLiteral("With no shim in, the chuck alone sets the part %1 off centre, away from the "
-                                    "jaw to be packed, further than the %2 wanted: no shim under that jaw can give "
-                                    "the offset.")
+            reason = tr("With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be "
+                        "packed, further than the %2 wanted: no shim under that jaw can give the offset.")
                          .arg(length(found.shown.runsAt), length(m_wantedOffset));
         if (const auto &other = found.onTheOtherJaws) {
-            reason += (*shimUsed != 0 ? QStringLiteral("\nTake the shim out and put %1 under jaw 2 and %2 under jaw 3.")
-                                      : QStringLiteral("\nPut %1 under jaw 2 and %2 under jaw 3."))
-                          .arg(length((*other)[1]), length((*other)[2]));
+            reason += QLatin1Char('\n')
+                + (*shimUsed != 0 ? tr("Take the shim out and put %1 under jaw 2 and %2 under jaw 3.")
+                                  : tr("Put %1 under jaw 2 and %2 under jaw 3."))
+                      .arg(length((*other)[1]), length((*other)[2]));
             constexpr calc::AngleCount kAwayFromThisJaw = calc::kFullTurn / 2;
             m_otherJaws = AnyJawSetUp{m_wantedOffset, kAwayFromThisJaw, {*shimUsed, 0, 0}, *reading, kAwayFromThisJaw};
         }
         break;
     case Outcome::FallsThrough:
         reason = fallThroughWarningText() + QLatin1Char('\n')
-            + QStringLiteral("The thickest packing that holds the part: %1")
+            + tr("The thickest packing that holds the part: %1")
                   .arg(length(calc::fallThroughLimit(m_part).thickestPacking));
         break;
     case Outcome::ShimUsedFallsThrough:
-        reason = QStringLiteral("With a shim that thick the part falls through: check the shim used.");
+        reason = tr("With a shim that thick the part falls through: check the shim used.");
         break;
     }
     const bool shim = found.givesShim();
     ui->lShimToUse->setText(shim
             ? QString::fromStdU16String(*calc::resultText(found.shim, m_unitIndex, userNumberFormat()))
-            : QStringLiteral("none"));
+            //: The shim to use: no shim at all
+            : tr("none"));
     if (!shim)
         ui->lReason->setStyleSheet(QStringLiteral("color: #a02020;"));
     ui->lReason->setText(reason);

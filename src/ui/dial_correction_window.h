@@ -39,7 +39,12 @@ public:
     // no shim under this jaw gives the offset and the other two jaws can.
     std::function<void(const AnyJawSetUp &)> OpenShimsOnAnyJaw;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The texts above the entries, which name the part and the unit.
+    void showTexts();
     void showCorrection();
     // The labels and the set-up the button opens, for the entries as they are.
     void describeCorrection();

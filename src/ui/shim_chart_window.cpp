@@ -75,7 +75,7 @@ void fillTable(QTableWidget *table, const QStringList &header, const std::vector
         for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (cells[c] == kFallsThroughText) {
+            if (cells[c] == fallsThroughText()) {
                 QFont font = item->font();
                 font.setItalic(true);
                 item->setFont(font);
@@ -150,9 +150,8 @@ void TShimChart::FormCreate(QObject *)
     setObjectName(QStringLiteral("ShimChart")); // the settings key
     NiceSettings1->LoadSettings();
 
-    const calc::NumberFormat format = userNumberFormat();
     m_page.limit = calc::fallThroughLimit(m_page.part());
-    ui->lInfo->setText(partLine(m_page, format) + QStringLiteral(".\n") + limitLine(m_page, format));
+    showInfo();
 
     const calc::TenThousandths to = std::max<calc::TenThousandths>(m_page.limit.offset, 0);
     ui->eFrom->setText(entryText(0));
@@ -162,6 +161,23 @@ void TShimChart::FormCreate(QObject *)
     showPackings();
 }
 
+void TShimChart::showInfo()
+{
+    const calc::NumberFormat format = userNumberFormat();
+    ui->lInfo->setText(partLine(m_page, format) + QStringLiteral(".\n") + limitLine(m_page, format));
+}
+
+void TShimChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showInfo();
+        showOffsets();
+        showPackings();
+    }
+    QDialog::changeEvent(event);
+}
+
 void TShimChart::RangeChange(QObject *) { showOffsets(); }
 
 void TShimChart::showOffsets()
@@ -169,13 +185,13 @@ void TShimChart::showOffsets()
     const auto from = countIn(ui->eFrom->text()), to = countIn(ui->eTo->text()), step = countIn(ui->eStep->text());
     QString problem;
     if (!from || !to || !step)
-        problem = QStringLiteral("Give the first offset, the last and the step.");
+        problem = tr("Give the first offset, the last and the step.");
     else if (*step <= 0)
-        problem = QStringLiteral("The step must be more than 0.");
+        problem = tr("The step must be more than 0.");
     else if (*from > *to)
-        problem = QStringLiteral("The first offset must not be above the last.");
+        problem = tr("The first offset must not be above the last.");
     else if (calc::rowCount({*from, *to, *step}) > calc::kMostChartRows)
-        problem = QStringLiteral("That range has more than %1 rows: make the step larger.")
+        problem = tr("That range has more than %1 rows: make the step larger.")
                       .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat())));
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
@@ -265,7 +281,8 @@ void TShimChart::bPrintClick(QObject *)
     // Without a printer Qt prints to PDF, which Windows' print dialog will
     // not show at all: the button would do nothing.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw std::runtime_error("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.");
+        throw std::runtime_error(
+            tr("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.").toStdString());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(localPageSize());
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -299,13 +316,14 @@ void TShimChart::bSavePdfClick(QObject *)
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"), folder, QStringLiteral("PDF documents (*.pdf)"));
+    QFileDialog dialog(this, tr("Save as PDF"), folder, tr("PDF documents (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds ".pdf" itself, so it asks before replacing the file
     // that is really written.
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("Shim chart.pdf"));
+    //: The file name the PDF is first offered under
+    dialog.selectFile(tr("Shim chart.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
@@ -318,10 +336,10 @@ void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(tr("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Shim chart"));
+        writer.setTitle(tr("Shim chart"));
         writer.setCreator(QStringLiteral("Kestrova"));
         writer.setResolution(kPrintResolution);
         writer.setPageSize(pageSize);
@@ -329,7 +347,7 @@ void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const
         printChart(writer);
     }
     if (!file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(tr("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 QPageSize TShimChart::localPageSize()

@@ -68,9 +68,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void attachHandlers();
+    // The part, the jaws and the limit above the tables.
+    void showInfo();
     void showOffsets();
     void showPackings();
     void saveSettings();

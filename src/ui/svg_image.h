@@ -8,7 +8,9 @@ namespace kestrova::ui {
 
 // Shows a vector picture stretched over the widget's box with its aspect
 // ratio kept, centred. The picture is read when the widget is first
-// painted, not when the window is built, so the window shows sooner.
+// painted, not when the window is built, so the window shows sooner. The
+// words of its <text> elements are shown translated, each looked up in the
+// translation context "Illustration", and again when the language changes.
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Source READ Source WRITE setSource)
@@ -21,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QString m_source;

@@ -30,6 +30,7 @@ for needed in libqt6widgets6 libqt6svg6 libqt6printsupport6 libsimpleini1 qt6-qp
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ "$(dpkg-deb --field "$deb" Recommends)" == *fonts-wine* ]] || fail "fonts-wine is not recommended"
+[[ "$(dpkg-deb --field "$deb" Recommends)" == *qt6-translations-l10n* ]] || fail "Qt's translations are not recommended"
 
 # Errors and warnings fail the test; informational tags are shown.
 lintian --fail-on error,warning --display-info "$deb"

@@ -188,11 +188,14 @@ void ShimChartWindowTest::calculatorMenuCopiesTheResult()
     QMenu *menu = form.findChild<QMenu *>(QStringLiteral("PopupMenu1"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->actions().size(), 4);
+    QCOMPARE(menu->actions().size(), 6);
     QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Copy result"));
     QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Shim chart\u2026"));
     QCOMPARE(menu->actions()[2]->text(), QStringLiteral("Correct from a dial reading\u2026"));
     QCOMPARE(menu->actions()[3]->text(), QStringLiteral("Shims on any jaw\u2026"));
+    QVERIFY(menu->actions()[4]->isSeparator());
+    QCOMPARE(menu->actions()[5]->text(), QStringLiteral("Language"));
+    QVERIFY(menu->actions()[5]->menu() != nullptr);
     QVERIFY2(!form.CopyResult1->isEnabled(), "nothing to copy while the result label is empty");
     menu->hide();
 

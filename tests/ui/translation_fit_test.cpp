@@ -1,0 +1,221 @@
+// Every window fits every language Kestrova speaks: no label, button,
+// option, frame or column title is cut off. Run at 100 % and, registered a second
+// time with QT_SCALE_FACTOR=1.5, at 150 %. The calculator window keeps its
+// English layout exactly, whatever language was spoken before.
+
+#include <about_window.h>
+#include <calculator_window.h>
+#include <dial_correction_window.h>
+#include <fonts.h>
+#include <languages.h>
+#include <shim_chart_window.h>
+#include <shims_on_any_jaw_window.h>
+#include <skin_manager.h>
+#include <test_environment.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kestrova;
+
+namespace {
+
+constexpr calc::PartInJaws kPart{500000, 100000}; // 50 mm in 10 mm jaws
+
+// The widest line of a text, as the widget's font draws it.
+int widestLine(const QWidget *widget, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, widget->fontMetrics().boundingRect(QString(line).remove(QLatin1Char('&'))).width());
+    return widest;
+}
+
+// What of `window` does not fit, one line each: empty when everything does.
+QStringList cutOff(const QWidget *window)
+{
+    // A pixel of an anti-aliased edge may fall outside a box made to measure.
+    constexpr int kSlack = 2;
+    QStringList found;
+    auto report = [&found](const QWidget *widget, const QString &text, int needed, int got) {
+        found << QStringLiteral("%1 (%2) \"%3\" needs %4 pixels and has %5")
+                     .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()), text)
+                     .arg(needed)
+                     .arg(got);
+    };
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const bool hasText = qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+            || qobject_cast<const QGroupBox *>(widget);
+        // A control that grew past its window's (or frame's) edge is cut off
+        // there (the About window's title sits 2 pixels above it by design).
+        if (hasText
+            && !widget->parentWidget()
+                    ->rect()
+                    .adjusted(-kSlack, -kSlack, kSlack, kSlack)
+                    .contains(widget->geometry())) {
+            found << QStringLiteral("%1 (%2) lies outside its parent: %3,%4 %5x%6")
+                         .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()))
+                         .arg(widget->x())
+                         .arg(widget->y())
+                         .arg(widget->width())
+                         .arg(widget->height());
+        }
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            const QRect box = label->contentsRect();
+            if (label->wordWrap()) {
+                const int needed = label->heightForWidth(label->width());
+                if (needed > label->height() + kSlack)
+                    report(label, label->text(), needed, label->height());
+                continue;
+            }
+            const int needed = widestLine(label, label->text());
+            if (needed > box.width() + kSlack)
+                report(label, label->text(), needed, box.width());
+            const int lines = static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
+            const int height = lines * label->fontMetrics().lineSpacing() - label->fontMetrics().leading();
+            if (height > box.height() + kSlack)
+                report(label, label->text(), height, box.height());
+        } else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget)) {
+            const auto *option = static_cast<const QAbstractButton *>(widget);
+            // The indicator, its spacing and the text, as the style lays them out.
+            const int needed = option->sizeHint().width();
+            if (needed > option->width() + kSlack)
+                report(option, option->text(), needed, option->width());
+        } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+            if (button->text().isEmpty())
+                continue;
+            // The text and the style's margin on each side; the style's
+            // smallest width for a button is no need of the text.
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const int needed = widestLine(button, button->text()) + margin;
+            if (needed > button->width() + kSlack)
+                report(button, button->text(), needed, button->width());
+        } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            // Column titles, each in its section with the style's margins.
+            const QHeaderView *header = table->horizontalHeader();
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString title = table->horizontalHeaderItem(column)->text();
+                const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
+                if (needed > header->sectionSize(column) + kSlack)
+                    report(table, title, needed, header->sectionSize(column));
+            }
+        } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
+            if (frame->title().isEmpty())
+                continue;
+            // The title stands indented by the frame's margin.
+            constexpr int kTitleIndent = 8;
+            const int needed = widestLine(frame, frame->title()) + kTitleIndent;
+            if (needed > frame->width() + kSlack)
+                report(frame, frame->title(), needed, frame->width());
+        }
+    }
+    return found;
+}
+
+// The top-level widgets of a window, by name and geometry.
+QList<std::pair<QString, QRect>> layoutOf(const QWidget *window)
+{
+    QList<std::pair<QString, QRect>> out;
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        out.append({widget->objectName(), widget->geometry()});
+    return out;
+}
+
+} // namespace
+
+class TranslationFitTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup() { ui::setLanguage(QStringLiteral("en")); }
+    void windowFits_data();
+    void windowFits();
+    void calculatorKeepsItsEnglishLayout();
+
+private:
+    test::TemporaryStores m_stores;
+};
+
+// As the program starts: the font provided, then the skin.
+void TranslationFitTest::initTestCase()
+{
+    app::provideWindowFont();
+    app::SkinManager skins;
+    skins.setSkinDirectory(QString());
+    QCOMPARE(skins.activate(app::kDefaultSkinName, {}), app::kDefaultSkinName);
+}
+
+void TranslationFitTest::windowFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const ui::Language &language : ui::languages()) {
+        for (const char *window : {"calculator", "About", "shim chart", "dial correction", "shims on any jaw"}) {
+            QTest::addRow("%s %s", qPrintable(language.code), window) << language.code << QString::fromLatin1(window);
+        }
+    }
+}
+
+void TranslationFitTest::windowFits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QVERIFY(ui::setLanguage(language));
+    QCOMPARE(ui::currentLanguage(), language);
+
+    calc::StoredLengths values;
+    ui::TForm1 calculator(values, m_stores.locations());
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("About"))
+        shown = std::make_unique<ui::TForm2>();
+    else if (window == QLatin1String("shim chart"))
+        shown = std::make_unique<ui::TShimChart>(kPart.diameter, kPart.width, 1, m_stores.locations());
+    else if (window == QLatin1String("dial correction"))
+        shown = std::make_unique<ui::TDialCorrection>(kPart, 20000, 1, 30000);
+    else if (window == QLatin1String("shims on any jaw"))
+        shown = std::make_unique<ui::TShimsOnAnyJaw>(kPart, 1, m_stores.locations());
+    QWidget *tested = shown ? shown.get() : &calculator;
+    tested->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tested));
+
+    const QStringList problems = cutOff(tested);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TranslationFitTest::calculatorKeepsItsEnglishLayout()
+{
+    calc::StoredLengths values;
+    ui::TForm1 calculator(values, m_stores.locations());
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    const QList<std::pair<QString, QRect>> english = layoutOf(&calculator);
+    const QSize size = calculator.size();
+    for (const ui::Language &language : ui::languages()) {
+        QVERIFY(ui::setLanguage(language.code));
+        QCoreApplication::processEvents(); // the windows retranslate
+        QVERIFY(ui::setLanguage(QStringLiteral("en")));
+        QCoreApplication::processEvents();
+        QCOMPARE(calculator.size(), size);
+        QCOMPARE(layoutOf(&calculator), english);
+    }
+}
+
+QTEST_MAIN(TranslationFitTest)
+#include "translation_fit_test.moc"

@@ -1,0 +1,673 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Mit der Messuhr korrigieren</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Werkstück, Backen und gewünschter Versatz</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Verwendete Beilage</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Messuhr (Gesamtausschlag)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Messuhranzeige</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Was die Messung ergibt</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>Das Werkstück läuft mit einem Versatz von</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Versatz, mit dem das Werkstück läuft</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>Fehler des Futters</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Fehler des Futters</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Stattdessen zu verwendende Beilage</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Begründung</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Beilagen unter beliebigen Backen…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Beilagen unter beliebigen Backen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Beilagendicke</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Werkstück-Ø</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Soll-Versatz</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Backenbreite</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Ergebnis Beilagendicke</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Skizze der Aufspannung</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Überreicht von </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Website des Herstellers</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Werkstückdurchmesser</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Backenbreite</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>Über Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Website des Herstellers</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Mein Dank gilt</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Webseite des Urhebers der Gleichung</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>für seine Gleichung,</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>auf der diese Software beruht.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Lizenz und Gewährleistung
+
+Diese Software wurde Ihnen kostenlos
+überlassen. Sie wird „wie besehen“
+bereitgestellt, ohne ausdrückliche oder
+stillschweigende Gewährleistung jeder
+Art, einschließlich, aber nicht
+beschränkt auf die stillschweigende
+Gewährleistung der Eignung für einen
+bestimmten Zweck. Das gesamte Risiko
+hinsichtlich Qualität und Leistung
+tragen Sie.
+
+Sie verwenden diese Software nach
+eigenem Ermessen und auf eigenes
+Risiko. Sie allein sind dafür
+verantwortlich, ihre Ergebnisse zu
+prüfen, bevor Sie sich bei einer Arbeit
+darauf verlassen. Der Autor kann diese
+Software und ihre Dokumentation
+jederzeit und ohne Ankündigung ändern.
+
+Der Autor übernimmt keine Gewähr dafür,
+1. dass die Software Ihre Anforderungen
+   erfüllt;
+2. dass die Software sicher oder
+   fehlerfrei ist;
+3. dass die mit ihr erzielten Ergebnisse
+   wirksam, genau oder zuverlässig sind;
+4. dass ihre Qualität Ihren Erwartungen
+   entspricht.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Lizenz und Gewährleistung</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Soll-Versatz</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Beilagen-</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>dicke</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Backenbreite</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Werkstück-Ø</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Beilagentabelle</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Werkstück und Backen</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Beilage für jeden Versatz</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Erster Versatz</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Letzter Versatz</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Schrittweite des Versatzes</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Versatz für jede Ihrer Beilagen</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Beilage</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Dicke der hinzuzufügenden Beilage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Beilage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Ausgewählte Beilagen entfernen</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Versatz für jede Beilage</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Beide Tabellen kopieren</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>fällt durch</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Werkstückdurchmesser %1, Backenbreite %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Über einem Versatz von %1 (Beilage %2) fällt das Werkstück zwischen den Backen ohne Beilage durch.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Beilage</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Umlauf-Ø</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, in %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Beilagen unter beliebigen Backen</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Werkstück und Backen</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Gewünschter Versatz</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Richtung (Grad)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Richtung in Grad</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Schnellwahl</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Schnellwahl der Richtung</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Messuhr (zum Ausrichten oder Korrigieren)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Eingelegte Beilagen</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Eingelegte Beilage unter Backe 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Eingelegte Beilage unter Backe 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Eingelegte Beilage unter Backe 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Angezeigte Beilagen übernehmen</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Gesamtausschlag</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Messuhr, Gesamtausschlag</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Höchster Punkt bei (Grad)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Wo die Messuhr am höchsten anzeigt, in Grad</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Zu verwendende Beilagen</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Backe 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Beilage unter Backe 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Backe 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Beilage unter Backe 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Backe 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Beilage unter Backe 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Was fehlt oder falsch ist</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>Die Stirnseite des Futters mit Werkstück und Beilagen</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Die Oberfläche %1 kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Bei diesen Einstellungen<byte value="xd"/>kann das Werkstück zwischen den Backen ohne Beilage durchfallen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Werkstückdurchmesser %1, Backenbreite %2.
+Gewünschter Versatz %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Verwendete Beilage (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Messuhr, Gesamtausschlag (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Geben Sie die verwendete Beilage und den Gesamtausschlag der Messuhr ein.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Geben Sie die verwendete Beilage ein.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Geben Sie den Gesamtausschlag der Messuhr ein.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Diese Beilage ergibt rechnerisch einen Versatz von %1; mit dem Fehler des Futters läuft das Werkstück dann mit %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>Die Messung ergibt den gewünschten Versatz: Behalten Sie die Beilage.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>Der Fehler des Futters allein ergibt den gewünschten Versatz: Es ist keine Beilage nötig.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Ohne Beilage versetzt das Futter allein das Werkstück um %1 in Richtung der Beilage, weiter als die gewünschten %2: Keine Beilage unter dieser Backe ergibt den Versatz.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Nehmen Sie die Beilage heraus und legen Sie %1 unter Backe 2 und %2 unter Backe 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Die dickste Beilage, bei der das Werkstück noch hält: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Mit einer so dicken Beilage fällt das Werkstück durch: Prüfen Sie die verwendete Beilage.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Beilagentabelle…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Mit der Messuhr korrigieren…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Beilagen unter beliebigen Backen…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Geben Sie den ersten und den letzten Versatz und die Schrittweite an.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>Die Schrittweite muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>Der erste Versatz darf nicht größer als der letzte sein.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Dieser Bereich hat mehr als %1 Zeilen: Wählen Sie eine größere Schrittweite.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Tabelle als Datei ab, die Sie anderswo drucken können.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Beilagentabelle.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Beilagentabelle</translation>
+    </message>
+</context>
+</TS>
