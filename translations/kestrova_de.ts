@@ -521,6 +521,10 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>Cannot load skin %1: %2</source>
         <translation>Die Oberfläche %1 kann nicht geladen werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Skin %1 kann nicht verwendet werden: Qt kann dieses Stylesheet nicht lesen.</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -532,6 +536,151 @@ Der Autor übernimmt keine Gewähr dafür,
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Weg von Backe 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>Zu Backe 1 hin (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Weg von Backe 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>Zu Backe 2 hin (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Weg von Backe 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>Zu Backe 3 hin (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Werkstückdurchmesser %1, Backenbreite %2. Mit Blick auf das Futter liegt Backe 2 um 120° im Uhrzeigersinn nach Backe 1; Winkel zählen ebenso ab Backe 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Versatz (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Eingelegte Beilagen (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Gesamtausschlag (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Geben Sie zuerst im Rechner den Werkstückdurchmesser und die Backenbreite ein.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Winkel sind Grad von 0 bis 360.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Geben Sie den Gesamtausschlag der Messuhr ein.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Geben Sie an, wo die Messuhr am höchsten anzeigt: in Grad oder per Klick auf den Werkstückrand in der Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Geben Sie die eingelegten Beilagen unter jeder Backe ein (0, wo keine liegt).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Geben Sie den Versatz und seine Richtung ein, oder eine Messuhranzeige, um das Werkstück auszurichten.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Geben Sie die Richtung des Versatzes ein: in Grad, per Schnellwahl oder per Klick in die Zeichnung.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>Mit der Messuhranzeige: der Fehler des Futters ist abgezogen.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>Das Werkstück würde zwischen den Backen herausfallen: Um wie gewünscht zu laufen, muss es nach Abzug des Futterfehlers um %1 in Richtung %2° versetzt werden; der größte Versatz in dieser Richtung, der es noch hält: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>Das Werkstück würde zwischen den Backen herausfallen. Der größte Versatz in Richtung %1°, der es noch hält: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Die eingelegten Beilagen würden das Werkstück nicht halten: Bitte prüfen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Beilagen unter beliebigen Backen</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Werkstückdurchmesser %1, Backenbreite %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Versatz %1 in Richtung %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Messuhranzeige %1, höchster Punkt bei %2°, eingelegte Beilagen %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Backe %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Pakete innerhalb</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Nicht angehakt: jedes Paket so nah wie möglich an der Beilage; angehakt: die wenigsten Blätter innerhalb der Toleranz</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Pakete innerhalb einer Toleranz</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Toleranz eines Pakets</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>läuft jetzt</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>mit den angezeigten Beilagen</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Versatz und Beilagen %1× größer gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -594,6 +743,14 @@ Gewünschter Versatz %3.</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Ohne Beilage versetzt schon das Futter allein das Werkstück um %1, weg von der zu unterlegenden Backe, weiter als die gewünschten %2: Keine Beilage unter dieser Backe ergibt den Versatz.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Legen Sie %1 unter Backe 2 und %2 unter Backe 3.</translation>
     </message>
 </context>
 <context>

@@ -9,13 +9,13 @@
 # qt6-translations-l10n, which has each of the languages below.
 set(KESTROVA_LANGUAGES
     "de|Deutsch"
-    # "fr|Français"
-    # "es|Español"
-    # "it|Italiano"
-    # "nl|Nederlands"
-    # "pl|Polski"
-    # "cs|Čeština"
-    # "pt_BR|Português (Brasil)"
+    "fr|Français"
+    "es|Español"
+    "it|Italiano"
+    "nl|Nederlands"
+    "pl|Polski"
+    "cs|Čeština"
+    "pt_BR|Português (Brasil)"
 )
 
 set(KESTROVA_LANGUAGE_CODES "")

@@ -78,6 +78,8 @@ decimal numbers of degrees. Exit codes: 0 a result,
 1 a floating-point error, 2 bad input, 3 the part would fall through
 between the unpacked jaws, 4 (correct) without a shim the part already runs
 further off centre than wanted, 5 the output could not be written.
+The output is always in English, whatever the language of the windows:
+scripts read it.
 )";
 
 std::string utf8(const std::u16string &text) { return text::toUtf8(text); }

@@ -4,6 +4,7 @@
 #include "user_number_format.h"
 #include "window_lengths.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -273,6 +274,13 @@ QRectF TChuckDrawing::highSpotLabelRect() const
     const QPointF middle = spot - out * (halfExtent(out) + kLabelGap + kHighMarkLength / 2)
         + along * (halfExtent(along) + kHighMarkLength / 2 + kLabelGap);
     return {middle - QPointF(size.width(), size.height()) / 2, size};
+}
+
+void TChuckDrawing::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        update(); // its words are translated as it paints
+    QWidget::changeEvent(event);
 }
 
 void TChuckDrawing::paintEvent(QPaintEvent *)

@@ -14,6 +14,7 @@
 #include <nice_settings.h>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -31,12 +32,12 @@ struct QuickChoice {
     calc::AngleCount angle;
 };
 constexpr QuickChoice kQuickChoices[] = {
-    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Away from jaw 1 (180\u00b0)"), 180 * kDegree},
-    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Toward jaw 1 (0\u00b0)"), 0},
-    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Away from jaw 2 (300\u00b0)"), 300 * kDegree},
-    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Toward jaw 2 (120\u00b0)"), 120 * kDegree},
-    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Away from jaw 3 (60\u00b0)"), 60 * kDegree},
-    {QT_TRANSLATE_NOOP("ShimsOnAnyJawWindow", "Toward jaw 3 (240\u00b0)"), 240 * kDegree},
+    {QT_TRANSLATE_NOOP("kestrova::ui::ShimsOnAnyJawWindow", "Away from jaw 1 (180\u00b0)"), 180 * kDegree},
+    {QT_TRANSLATE_NOOP("kestrova::ui::ShimsOnAnyJawWindow", "Toward jaw 1 (0\u00b0)"), 0},
+    {QT_TRANSLATE_NOOP("kestrova::ui::ShimsOnAnyJawWindow", "Away from jaw 2 (300\u00b0)"), 300 * kDegree},
+    {QT_TRANSLATE_NOOP("kestrova::ui::ShimsOnAnyJawWindow", "Toward jaw 2 (120\u00b0)"), 120 * kDegree},
+    {QT_TRANSLATE_NOOP("kestrova::ui::ShimsOnAnyJawWindow", "Away from jaw 3 (60\u00b0)"), 60 * kDegree},
+    {QT_TRANSLATE_NOOP("kestrova::ui::ShimsOnAnyJawWindow", "Toward jaw 3 (240\u00b0)"), 240 * kDegree},
 };
 
 // The entries as remembered, each under its own name, in the order of entries().
@@ -81,16 +82,10 @@ ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitI
     ui->setupUi(this);
     setObjectName(QStringLiteral("ShimsOnAnyJaw")); // the settings key
 
-    ui->lInfo->setText(tr("Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120\u00b0 "
-                          "clockwise from jaw 1; angles run the same way from jaw 1.")
-                           .arg(length(m_part.diameter), length(m_part.width)));
-    const QString unit = unitNameOf(m_unitIndex);
-    ui->lOffset->setText(tr("Offset (%1)").arg(unit));
-    ui->lUsed->setText(tr("Shims in use (%1)").arg(unit));
-    ui->lReading->setText(tr("Total swing (%1)").arg(unit));
     ui->cbQuick->addItem(QStringLiteral("\u2014"));
     for (const QuickChoice &choice : kQuickChoices)
-        ui->cbQuick->addItem(tr(choice.text), QVariant::fromValue(choice.angle));
+        ui->cbQuick->addItem(QString(), QVariant::fromValue(choice.angle));
+    retranslate();
 
     const std::array<TDecimalEntry *, 7> all = entries();
     QStringList stored;
@@ -135,6 +130,30 @@ ShimsOnAnyJawWindow::~ShimsOnAnyJawWindow()
 {
     for (TDecimalEntry *entry : entries())
         entry->OnChange = nullptr;
+}
+
+void ShimsOnAnyJawWindow::retranslate()
+{
+    ui->lInfo->setText(tr("Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120\u00b0 "
+                          "clockwise from jaw 1; angles run the same way from jaw 1.")
+                           .arg(length(m_part.diameter), length(m_part.width)));
+    const QString unit = unitNameOf(m_unitIndex);
+    ui->lOffset->setText(tr("Offset (%1)").arg(unit));
+    ui->lUsed->setText(tr("Shims in use (%1)").arg(unit));
+    ui->lReading->setText(tr("Total swing (%1)").arg(unit));
+    for (int i = 0; i < static_cast<int>(std::size(kQuickChoices)); ++i)
+        ui->cbQuick->setItemText(i + 1, tr(kQuickChoices[i].text));
+}
+
+void ShimsOnAnyJawWindow::changeEvent(QEvent *event)
+{
+    // Another language chosen: the form's texts, the window's own, and the answer's words.
+    if (event->type() == QEvent::LanguageChange && m_settings) {
+        ui->retranslateUi(this);
+        retranslate();
+        runGuarded([this] { showShims(); });
+    }
+    QDialog::changeEvent(event);
 }
 
 std::array<TDecimalEntry *, 7> ShimsOnAnyJawWindow::entries() const

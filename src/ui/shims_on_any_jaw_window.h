@@ -53,7 +53,11 @@ public:
     // Closing saves the entries the user changed.
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     // What the entries ask for, or what is missing or wrong.
     struct Question;
     Question question() const;

@@ -190,7 +190,7 @@ void TranslationFitTest::windowFits()
     else if (window == QLatin1String("dial correction"))
         shown = std::make_unique<ui::TDialCorrection>(kPart, 20000, 1, 30000);
     else if (window == QLatin1String("shims on any jaw"))
-        shown = std::make_unique<ui::TShimsOnAnyJaw>(kPart, 1, m_stores.locations());
+        shown = std::make_unique<ui::ShimsOnAnyJawWindow>(kPart, 1, m_stores.locations());
     QWidget *tested = shown ? shown.get() : &calculator;
     tested->show();
     QVERIFY(QTest::qWaitForWindowExposed(tested));

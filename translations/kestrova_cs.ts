@@ -1,0 +1,826 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Korekce podle úchylkoměru</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Obrobek, čelisti a požadovaná excentricita</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Použitá podložka</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Úchylkoměr (celkové házení)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Údaj úchylkoměru</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Co ukazuje měření</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>Skutečná excentricita obrobku</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Skutečná excentricita obrobku</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>Chyba sklíčidla</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Chyba sklíčidla</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Nová podložka</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Zdůvodnění</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Podložky pod čelistmi…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Podložky pod čelistmi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ není platné číslo s plovoucí čárkou</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operace s plovoucí čárkou</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dělení nulou v plovoucí čárce</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Přetečení v plovoucí čárce</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Tloušťka podložky</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Průměr obrobku</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Požad. excentricita</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Šířka čelisti</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Výsledná tloušťka podložky</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Nákres upnutí</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Věnuje </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Webové stránky tvůrce</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Vypočítat</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Průměr obrobku</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Šířka čelisti</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednotky</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>O programu Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Webové stránky tvůrce</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Děkuji</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Webová stránka autora rovnice</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>za použití jeho rovnice,</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>na níž tento software stojí.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licence a záruka
+
+Tento software vám byl poskytnut
+bezplatně. Je poskytován „tak, jak je“,
+bez jakékoli záruky, výslovné nebo
+předpokládané, mimo jiné včetně
+předpokládané záruky vhodnosti pro
+určitý účel. Veškeré riziko spojené
+s jeho kvalitou a výkonem nesete vy.
+
+Tento software používáte podle svého
+uvážení a na vlastní riziko. Jen vy
+odpovídáte za ověření jeho výsledků
+dříve, než se na ně při jakékoli práci
+spolehnete. Autor může tento software
+nebo jeho dokumentaci kdykoli změnit,
+a to bez upozornění.
+
+Autor nezaručuje, že:
+1. software bude splňovat vaše
+   požadavky;
+2. software bude bezpečný nebo bez
+   chyb;
+3. výsledky získané jeho používáním
+   budou účinné, přesné či spolehlivé;
+4. jeho kvalita splní vaše
+   očekávání.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licence a záruka</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Požadovaná excentricita</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Tloušťka</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>podložky</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Šířka čelisti</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Průměr obrobku</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabulka podložek</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Obrobek a čelisti</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Podložka pro každou excentricitu</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>První excentricita</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Poslední excentricita</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Krok excentricity</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Excentricita pro vaše podložky</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Podložka</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Tloušťka přidávané podložky</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Přidat podložku</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Odebrat vybrané podložky</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Excentricita pro každou podložku</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Kopírovat obě tabulky</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Tisk…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Uložit jako PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>propadne</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Průměr obrobku %1, šířka čelisti %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Při excentricitě nad %1 (podložka %2) obrobek propadne mezi čelistmi bez podložky.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Excentricita</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Podložka</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Oběžný Ø</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, v jednotkách %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Podložky pod čelistmi</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Obrobek a čelisti</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Požadovaná excentricita</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Excentricita</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Směr (stupně)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Směr ve stupních</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Rychlá volba</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Rychlá volba směru</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Úchylkoměr (k vystředění nebo korekci)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Vložené podložky</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Vložená podložka pod čelistí 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Vložená podložka pod čelistí 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Vložená podložka pod čelistí 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Použít zobrazené podložky</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Celkové házení</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Úchylkoměr, celkové házení</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Úhel maxima (stupně)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Úhel, kde úchylkoměr ukazuje nejvíce, ve stupních</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Podložky k použití</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Čelist 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Podložka pod čelistí 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Čelist 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Podložka pod čelistí 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Čelist 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Podložka pod čelistí 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Co chybí nebo je chybně</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>Čelo sklíčidla s obrobkem a podložkami</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Vzhled %1 nelze načíst: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Vzhled %1 nelze použít: není to šablona stylů, kterou Qt umí načíst.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Při tomto nastavení<byte value="xd"/>může obrobek propadnout mezi čelistmi bez podložky.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varování</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Od čelisti 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>K čelisti 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Od čelisti 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>K čelisti 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Od čelisti 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>K čelisti 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Průměr obrobku %1, šířka čelisti %2. Při pohledu na čelo sklíčidla je čelist 2 o 120° ve směru hodinových ručiček od čelisti 1; úhly se měří stejným směrem od čelisti 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Excentricita (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Vložené podložky (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Celkové házení (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Nejprve zadejte v kalkulačce průměr obrobku a šířku čelisti.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Úhly se zadávají ve stupních od 0 do 360.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Zadejte celkové házení podle úchylkoměru.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Zadejte, kde úchylkoměr ukazuje nejvíce: ve stupních, nebo kliknutím na obvod obrobku v nákresu.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Zadejte podložky vložené pod jednotlivé čelisti (0, kde žádná není).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Zadejte excentricitu a její směr, nebo údaj úchylkoměru k vystředění obrobku.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Zadejte směr excentricity: ve stupních, rychlou volbou nebo kliknutím do nákresu.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>S údajem úchylkoměru: po odečtení chyby sklíčidla.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>Obrobek by vypadl mezi čelistmi: aby běžel podle požadavku, musí být po odečtení chyby sklíčidla podložkami vyosen o %1 ve směru %2°; největší excentricita v tomto směru, která ho ještě udrží: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>Obrobek by vypadl mezi čelistmi. Největší excentricita ve směru %1°, která ho ještě udrží: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Vložené podložky by obrobek neudržely: zkontrolujte je.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Podložky pod čelistmi</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Průměr obrobku %1, šířka čelisti %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Excentricita %1 ve směru %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Údaj úchylkoměru %1, maximum v %2°, vložené podložky %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Čelist %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Sestavy v toleranci</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Nezaškrtnuto: každá sestava co nejblíže podložce; zaškrtnuto: co nejméně listů v rámci tolerance</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Sestavy v toleranci</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolerance sestavy</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>běží nyní</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>se zobrazenými podložkami</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Excentricita a podložky zakresleny %1× zvětšené</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Průměr obrobku %1, šířka čelisti %2.
+Požadovaná excentricita %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Použitá podložka (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Úchylkoměr, celkové házení (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Zadejte použitou podložku a celkové házení podle úchylkoměru.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Zadejte použitou podložku.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Zadejte celkové házení podle úchylkoměru.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Tato podložka odpovídá excentricitě %1; s chybou sklíčidla má obrobek excentricitu %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>Měření dává požadovanou excentricitu: podložku ponechte.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>Samotná chyba sklíčidla dává požadovanou excentricitu: podložka není potřeba.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Bez podložky vyosí samotné sklíčidlo obrobek o %1 ve směru podložky, víc než požadovaných %2: žádná podložka pod touto čelistí tuto excentricitu nedá.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Bez vložené podložky vyosí samotné sklíčidlo obrobek o %1 směrem od čelisti, která se má podložit, víc než požadovaných %2: žádná podložka pod tou čelistí tuto excentricitu nedá.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Vyjměte podložku a vložte %1 pod čelist 2 a %2 pod čelist 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Vložte %1 pod čelist 2 a %2 pod čelist 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Nejtlustší podložka, která obrobek ještě udrží: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>S tak tlustou podložkou obrobek propadne: zkontrolujte použitou podložku.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádná</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Kopírovat výsledek</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Tabulka podložek…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Korekce podle úchylkoměru…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Podložky pod čelistmi…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Zadejte první a poslední excentricitu a krok.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>Krok musí být větší než 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>První excentricita nesmí být větší než poslední.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Tento rozsah má víc než %1 řádků: zvětšete krok.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží tabulku do souboru, který můžete vytisknout jinde.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Uložit jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Tabulka podložek.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Soubor %1 nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabulka podložek</translation>
+    </message>
+</context>
+</TS>

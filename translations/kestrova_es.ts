@@ -1,0 +1,828 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Corregir con el reloj comparador</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Pieza, garras y excentricidad deseada</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Calza usada</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Comparador (oscilación total)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Lectura del comparador</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Lo que indica la lectura</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>La pieza gira con una excentricidad de</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Excentricidad con la que gira la pieza</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>El error del plato</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Error del plato</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Calza a usar en su lugar</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Calzas en cualquier garra…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Calzas en cualquier garra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un valor de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División de coma flotante por cero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Espesor de calza</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Diámetro de pieza</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Excentricidad</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Ancho de garra</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Resultado: espesor de calza</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Esquema del montaje</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Cortesía de </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Sitio web del fabricante</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Diámetro de la pieza</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Ancho de garra</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Sitio web del fabricante</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Gracias a</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Página web del autor de la ecuación</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>por su ecuación,</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>en la que se basa este programa.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licencia y garantía
+
+Este programa se le ha distribuido
+gratuitamente. Se proporciona «tal cual»,
+sin garantía de ningún tipo, expresa o
+implícita, incluida, entre otras, la
+garantía implícita de idoneidad para un
+fin determinado. Usted asume todo el
+riesgo en cuanto a su calidad y
+funcionamiento.
+
+Usted utiliza este programa según su
+propio criterio y bajo su propio riesgo.
+Solo usted es responsable de comprobar
+sus resultados antes de confiar en ellos
+para cualquier trabajo. El autor puede
+modificar este programa o su
+documentación en cualquier momento y sin
+previo aviso.
+
+El autor no garantiza que:
+1. el programa cumpla sus
+   requisitos;
+2. el programa sea seguro o esté libre
+   de errores;
+3. los resultados obtenidos con su uso
+   sean eficaces, exactos o fiables;
+4. su calidad satisfaga sus
+   expectativas.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licencia y garantía</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Excentricidad</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>de calza</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Ancho de garra</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Diámetro de pieza</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabla de calzas</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Pieza y garras</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Calza para cada excentricidad</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Primera excentricidad</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Última excentricidad</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Paso de la excentricidad</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Excentricidad para cada una de sus calzas</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Calza</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Espesor de la calza a añadir</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Añadir calza</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Quitar las calzas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Excentricidad para cada calza</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Copiar ambas tablas</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>se cae</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diámetro de pieza %1, ancho de garra %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Por encima de una excentricidad de %1 (calza %2), la pieza se cae entre las garras sin calza.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Excentr.</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Calza</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Ø de giro</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, en %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Calzas en cualquier garra</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Pieza y garras</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Excentricidad deseada</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Excentricidad</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Hacia (grados)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Dirección, en grados</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Elección rápida</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Elección rápida de la dirección</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Comparador (para centrar o corregir)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Calzas puestas</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Calza puesta en la garra 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Calza puesta en la garra 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Calza puesta en la garra 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Usar las calzas mostradas</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Oscilación total</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Lectura del comparador, oscilación total</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Punto alto en (grados)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Dónde marca más el comparador, en grados</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Calzas a usar</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Garra 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Calza en la garra 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Garra 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Calza en la garra 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Garra 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Calza en la garra 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Qué falta o es incorrecto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>La cara del plato, con la pieza y las calzas</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>No se puede cargar el tema %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>No se puede usar el tema %1: no es una hoja de estilo que Qt pueda leer.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Con estos ajustes,<byte value="xd"/>la pieza puede caerse entre las garras sin calza.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Opuesto a la garra 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>Hacia la garra 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Opuesto a la garra 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>Hacia la garra 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Opuesto a la garra 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>Hacia la garra 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Diámetro de pieza %1, ancho de garra %2. Mirando la cara del plato, la garra 2 está a 120° de la garra 1 en sentido horario; los ángulos se cuentan en el mismo sentido a partir de la garra 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Excentricidad (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Calzas puestas (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Oscilación total (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Introduzca primero en la calculadora el diámetro de la pieza y el ancho de garra.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Los ángulos van de 0 a 360 grados.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Introduzca la oscilación total del comparador.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Indique dónde marca más el comparador, en grados o haciendo clic en el borde de la pieza en el dibujo.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Introduzca las calzas puestas en cada garra (0 donde no haya ninguna).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Introduzca la excentricidad y su dirección, o una lectura del comparador para centrar la pieza.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Indique la dirección de la excentricidad, en grados, con la elección rápida o haciendo clic en el dibujo.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>Con la lectura del comparador: descontado el error del plato.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>La pieza se caería entre las garras: para que gire donde se desea, descontado el error del plato, habría que calzarla %1 hacia %2°; la mayor excentricidad en esa dirección que aún la sujeta: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>La pieza se caería entre las garras. La mayor excentricidad hacia %1° que aún la sujeta: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Las calzas puestas no sujetarían la pieza: compruébelas.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Calzas en cualquier garra</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diámetro de pieza %1, ancho de garra %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Excentricidad %1 hacia %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Lectura del comparador %1, punto alto en %2°, calzas puestas %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Garra %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Paquetes dentro de</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Sin marcar, cada paquete es el más próximo a la calza; marcado, el de menos láminas dentro de la tolerancia</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Paquetes dentro de una tolerancia</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolerancia de un paquete</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>gira ahora</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>con las calzas mostradas</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Excentricidad y calzas ampliadas %1×</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Diámetro de pieza %1, ancho de garra %2.
+Excentricidad deseada %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Calza usada (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Comparador, oscilación total (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Introduzca la calza usada y la oscilación total del comparador.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Introduzca la calza usada.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Introduzca la oscilación total del comparador.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Esa calza corresponde a una excentricidad de %1; con el error del plato, la pieza gira a %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>La lectura da la excentricidad deseada: mantenga la calza.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>El error del plato por sí solo da la excentricidad deseada: no hace falta calza.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Sin calza, el plato por sí solo descentra la pieza %1 en la dirección de la calza, más que los %2 deseados: ninguna calza en esta garra puede dar la excentricidad.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Sin ninguna calza puesta, el plato por sí solo descentra la pieza %1, alejándola de la garra que se va a calzar, más que los %2 deseados: ninguna calza en esa garra puede dar la excentricidad.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Quite la calza y ponga %1 en la garra 2 y %2 en la garra 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Ponga %1 en la garra 2 y %2 en la garra 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>La calza más gruesa que aún sujeta la pieza: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Con una calza tan gruesa la pieza se cae: compruebe la calza usada.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>pulg</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Tabla de calzas…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Corregir con el reloj comparador…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Calzas en cualquier garra…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Indique la primera excentricidad, la última y el paso.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>El paso debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>La primera excentricidad no debe ser mayor que la última.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Ese intervalo tiene más de %1 filas: aumente el paso.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la tabla en un archivo para imprimirla en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Tabla de calzas.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabla de calzas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,828 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Corriger d&apos;après le comparateur</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Pièce, mors et excentration voulue</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Cale utilisée</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Comparateur (battement total)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Lecture du comparateur</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Ce que donne la lecture</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>La pièce tourne avec une excentration de</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Excentration réelle de la pièce</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>L&apos;erreur du mandrin</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Erreur du mandrin</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Cale à mettre à la place</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Pourquoi</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Cales sous tout mors…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Cales sous tout mors</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Épaisseur de cale</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Ø de la pièce</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Excentr. voulue</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Largeur des mors</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Résultat&#xa0;: épaisseur de cale</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Schéma du montage</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Offert par </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Site web de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Diamètre de la pièce</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Largeur des mors</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>À propos de Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Site web de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Merci à</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Page web de l&apos;auteur de l&apos;équation</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>pour l&apos;usage de son équation</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>sur laquelle repose ce logiciel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licence et garantie
+
+Ce logiciel vous a été distribué
+gratuitement. Il est fourni «&#xa0;tel quel&#xa0;»,
+sans garantie d&apos;aucune sorte, expresse
+ou implicite, y compris, sans s&apos;y
+limiter, la garantie implicite
+d&apos;adéquation à un usage particulier.
+Vous assumez l&apos;ensemble des risques
+liés à sa qualité et à ses performances.
+
+Vous utilisez ce logiciel à votre propre
+discrétion et à vos risques. Vous seul
+êtes responsable de la vérification de
+ses résultats avant de vous y fier pour
+un travail. L&apos;auteur peut modifier ce
+logiciel ou sa documentation à tout
+moment et sans préavis.
+
+L&apos;auteur ne garantit pas&#xa0;:
+1. que le logiciel répondra à vos
+   besoins&#xa0;;
+2. que le logiciel sera sûr ou exempt
+   d&apos;erreurs&#xa0;;
+3. que les résultats obtenus par son
+   utilisation seront efficaces, exacts
+   ou fiables&#xa0;;
+4. que sa qualité répondra à vos
+   attentes.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licence et garantie</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Excentration voulue</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>de cale</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Largeur des mors</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Diamètre de la pièce</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tableau des cales</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Pièce et mors</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Cale pour chaque excentration</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Première excentration</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Dernière excentration</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Pas d&apos;excentration</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Excentration pour chacune de vos cales</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Épaisseur de la cale à ajouter</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Ajouter la cale</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Retirer les cales sélectionnées</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Excentration pour chaque cale</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Copier les deux tableaux</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>tombe</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diamètre de la pièce %1, largeur des mors %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Au-delà d&apos;une excentration de %1 (cale de %2), la pièce tombe entre les mors sans cale.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Excentr.</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Ø balayé</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, en %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Cales sous tout mors</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Pièce et mors</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Excentration voulue</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Excentration</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Direction (degrés)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Direction, en degrés</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Choix rapide</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Choix rapide de la direction</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Comparateur (pour centrer ou corriger)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Cales en place</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Cale en place sous le mors 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Cale en place sous le mors 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Cale en place sous le mors 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Reprendre les cales affichées</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Battement total</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Comparateur, battement total</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Point haut à (degrés)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Position du point haut au comparateur, en degrés</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Cales à mettre</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Mors 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Cale sous le mors 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Mors 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Cale sous le mors 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Mors 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Cale sous le mors 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Ce qui manque ou est erroné</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>La face du mandrin, avec la pièce et les cales</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Impossible de charger le thème %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Impossible d&apos;utiliser le thème %1&#xa0;: ce n&apos;est pas une feuille de style lisible par Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Avec ces réglages,<byte value="xd"/>la pièce risque de tomber entre les mors sans cale.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>À l&apos;opposé du mors 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>Vers le mors 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>À l&apos;opposé du mors 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>Vers le mors 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>À l&apos;opposé du mors 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>Vers le mors 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Diamètre de la pièce %1, largeur des mors %2. Face au mandrin, le mors 2 est à 120° du mors 1 dans le sens horaire&#xa0;; les angles se comptent dans le même sens à partir du mors 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Excentration (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Cales en place (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Battement total (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Saisissez d&apos;abord le diamètre de la pièce et la largeur des mors dans le calculateur.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Les angles sont en degrés, de 0 à 360.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Saisissez le battement total lu au comparateur.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Indiquez le point haut du comparateur, en degrés ou en cliquant sur le bord de la pièce dans le dessin.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Saisissez les cales en place sous chaque mors (0 s&apos;il n&apos;y en a pas).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Saisissez l&apos;excentration et sa direction, ou une lecture du comparateur pour centrer la pièce.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Indiquez la direction de l&apos;excentration, en degrés, par un choix rapide ou en cliquant sur le dessin.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>D&apos;après la lecture du comparateur&#xa0;: erreur du mandrin déduite.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>La pièce tomberait entre les mors&#xa0;: pour tourner à la position voulue, erreur du mandrin déduite, il faudrait la caler pour une excentration de %1 vers %2°&#xa0;; la plus grande excentration dans cette direction qui la tient encore&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>La pièce tomberait entre les mors. La plus grande excentration vers %1° qui la tient encore&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Les cales en place ne tiendraient pas la pièce&#xa0;: vérifiez-les.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Cales sous tout mors</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diamètre de la pièce %1, largeur des mors %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Excentration %1 vers %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Comparateur %1, point haut à %2°, cales en place %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Mors %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Empilage à ±</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Décoché&#xa0;: chaque empilage est le plus proche de la cale&#xa0;; coché&#xa0;: le moins de lames possible dans la tolérance</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Empilages dans une tolérance</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolérance d&apos;un empilage</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>tourne actuellement</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>avec les cales affichées</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Excentration et cales agrandies %1×</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Diamètre de la pièce %1, largeur des mors %2.
+Excentration voulue %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Cale utilisée (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Comparateur, battement total (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Saisissez la cale utilisée et le battement total lu au comparateur.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Saisissez la cale utilisée.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Saisissez le battement total lu au comparateur.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Cette cale donne en théorie une excentration de %1&#xa0;; avec l&apos;erreur du mandrin, la pièce tourne à %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>La lecture donne l&apos;excentration voulue&#xa0;: gardez la cale.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>L&apos;erreur du mandrin donne à elle seule l&apos;excentration voulue&#xa0;: aucune cale n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Sans cale, le mandrin seul décentre la pièce de %1 dans la direction de la cale, au-delà des %2 voulus&#xa0;: aucune cale sous ce mors ne peut donner l&apos;excentration.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Sans aucune cale, le mandrin seul décentre la pièce de %1, à l&apos;opposé du mors à caler, au-delà des %2 voulus&#xa0;: aucune cale sous ce mors ne peut donner l&apos;excentration.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Retirez la cale et mettez %1 sous le mors 2 et %2 sous le mors 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Mettez %1 sous le mors 2 et %2 sous le mors 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>La cale la plus épaisse qui tient encore la pièce&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Avec une cale aussi épaisse, la pièce tombe entre les mors&#xa0;: vérifiez la cale utilisée.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Tableau des cales…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Corriger d&apos;après le comparateur…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Cales sous tout mors…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Indiquez la première et la dernière excentration, et le pas.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>Le pas doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>La première excentration ne doit pas dépasser la dernière.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Cette plage compte plus de %1 lignes&#xa0;: augmentez le pas.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde le tableau dans un fichier à imprimer ailleurs.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Tableau des cales.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tableau des cales</translation>
+    </message>
+</context>
+</TS>

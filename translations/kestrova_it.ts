@@ -1,0 +1,828 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Correggi con il comparatore</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Pezzo, griffe ed eccentricità voluta</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Spessore usato</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Comparatore (escursione totale)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Lettura del comparatore</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Cosa indica la lettura</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>Il pezzo gira con un&apos;eccentricità di</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Eccentricità con cui gira il pezzo</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>Errore del mandrino</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Errore del mandrino</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Spessore corretto</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Spessori sotto qualsiasi griffa…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Spessori sotto qualsiasi griffa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>“%1” non è un valore in virgola mobile valido</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione per zero in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overflow in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Diametro pezzo</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Eccentricità</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Larghezza griffa</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Spessore calcolato</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Schema del piazzamento</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Omaggio di </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Sito web del produttore</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Diametro del pezzo</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Larghezza della griffa</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni su Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Sito web del produttore</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Grazie a</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Pagina web dell&apos;autore dell&apos;equazione</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>per l&apos;uso della sua equazione</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>alla base di questo software.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licenza e garanzia
+
+Questo software ti è stato distribuito
+gratuitamente. È fornito “così com&apos;è”,
+senza garanzie di alcun tipo, esplicite
+o implicite, incluse, senza limitazione,
+le garanzie implicite di idoneità a uno
+scopo particolare. L&apos;intero rischio
+relativo alla sua qualità e alle sue
+prestazioni è a tuo carico.
+
+Usi questo software a tua discrezione
+e a tuo rischio. Sei l&apos;unico
+responsabile della verifica dei suoi
+risultati prima di farvi affidamento
+per qualsiasi lavoro. L&apos;autore può
+modificare questo software o la sua
+documentazione in qualsiasi momento e
+senza preavviso.
+
+L&apos;autore non garantisce che:
+1. il software soddisfi le tue
+   esigenze;
+2. il software sia sicuro o privo
+   di errori;
+3. i risultati ottenuti dal suo uso
+   siano efficaci, precisi o affidabili;
+4. la sua qualità soddisfi le tue
+   aspettative.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licenza e garanzia</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Eccentricità richiesta</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>necessario</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Largh. griffa</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Diametro pezzo</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabella spessori</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Pezzo e griffe</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Spessore per ogni eccentricità</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Eccentricità iniziale</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Eccentricità finale</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Passo dell&apos;eccentricità</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Eccentricità per i tuoi spessori</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Spessore da aggiungere</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Aggiungi spessore</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Rimuovi gli spessori selezionati</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Eccentricità per ogni spessore</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Copia entrambe le tabelle</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salva come PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>cade</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diametro pezzo %1, larghezza griffa %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Oltre un&apos;eccentricità di %1 (spessore %2) il pezzo cade tra le griffe senza spessore.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Eccentricità</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Ø rotazione</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, in %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Spessori sotto qualsiasi griffa</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Pezzo e griffe</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Eccentricità voluta</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Eccentricità</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Direzione (gradi)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Direzione, in gradi</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Scelta rapida</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Scelta rapida della direzione</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Comparatore (per centrare o correggere)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Spessori in uso</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Spessore in uso sotto la griffa 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Spessore in uso sotto la griffa 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Spessore in uso sotto la griffa 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Usa gli spessori indicati</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Escursione totale</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Comparatore, escursione totale</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Massimo a (gradi)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Dove il comparatore segna il massimo, in gradi</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Spessori da usare</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Griffa 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Spessore sotto la griffa 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Griffa 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Spessore sotto la griffa 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Griffa 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Spessore sotto la griffa 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Cosa manca o è errato</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>Il frontale del mandrino, con il pezzo e gli spessori</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Impossibile caricare il tema %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Impossibile usare il tema %1: non è un foglio di stile che Qt sappia leggere.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Con queste impostazioni<byte value="xd"/>il pezzo può cadere tra le griffe senza spessore.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Opposto alla griffa 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>Verso la griffa 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Opposto alla griffa 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>Verso la griffa 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Opposto alla griffa 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>Verso la griffa 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Diametro pezzo %1, larghezza griffa %2. Guardando il frontale del mandrino, la griffa 2 è a 120° in senso orario dalla griffa 1; gli angoli si contano nello stesso verso a partire dalla griffa 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Eccentricità (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Spessori in uso (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Escursione totale (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Inserisci prima nel calcolatore il diametro del pezzo e la larghezza della griffa.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Gli angoli sono in gradi, da 0 a 360.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Inserisci l&apos;escursione totale del comparatore.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Indica dove il comparatore segna il massimo, in gradi o facendo clic sul bordo del pezzo nel disegno.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Inserisci gli spessori in uso sotto ogni griffa (0 dove non c&apos;è spessore).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Inserisci l&apos;eccentricità e la sua direzione, oppure una lettura del comparatore per centrare il pezzo.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Indica la direzione dell&apos;eccentricità, in gradi, con la scelta rapida o facendo clic sul disegno.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>Con la lettura del comparatore: l&apos;errore del mandrino è compensato.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>Il pezzo cadrebbe tra le griffe: per girare dove voluto, compensato l&apos;errore del mandrino, andrebbe spessorato di %1 verso %2°; l&apos;eccentricità massima in quella direzione che lo tiene ancora: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>Il pezzo cadrebbe tra le griffe. L&apos;eccentricità massima verso %1° che lo tiene ancora: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Gli spessori in uso non terrebbero il pezzo: controllali.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Spessori sotto qualsiasi griffa</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diametro pezzo %1, larghezza griffa %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Eccentricità %1 verso %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Lettura comparatore %1, massimo a %2°, spessori in uso %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Griffa %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Pacchetti entro</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Non spuntato: ogni pacchetto è il più vicino allo spessore; spuntato: il minor numero di lamine entro la tolleranza</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Pacchetti entro una tolleranza</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolleranza di un pacchetto</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>gira ora</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>con gli spessori indicati</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Eccentricità e spessori disegnati %1× più grandi</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Diametro pezzo %1, larghezza griffa %2.
+Eccentricità voluta %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Spessore usato (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Comparatore, escursione totale (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Inserisci lo spessore usato e l&apos;escursione totale del comparatore.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Inserisci lo spessore usato.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Inserisci l&apos;escursione totale del comparatore.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Quello spessore corrisponde a un&apos;eccentricità di %1; con l&apos;errore del mandrino il pezzo gira con %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>La lettura dà l&apos;eccentricità voluta: tieni lo spessore.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>L&apos;errore del mandrino da solo dà l&apos;eccentricità voluta: non serve alcuno spessore.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Senza spessore il mandrino da solo porta il pezzo %1 fuori centro nella direzione dello spessore, oltre i %2 voluti: nessuno spessore sotto questa griffa può dare l&apos;eccentricità.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Senza spessori, il mandrino da solo porta il pezzo %1 fuori centro, dalla parte opposta alla griffa da spessorare, oltre i %2 voluti: nessuno spessore sotto quella griffa può dare l&apos;eccentricità.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Togli lo spessore e metti %1 sotto la griffa 2 e %2 sotto la griffa 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Metti %1 sotto la griffa 2 e %2 sotto la griffa 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Lo spessore massimo che tiene ancora il pezzo: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Con uno spessore così il pezzo cade tra le griffe: controlla lo spessore usato.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>Poll.</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Copia risultato</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Tabella spessori…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Correggi con il comparatore…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Spessori sotto qualsiasi griffa…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Indica l&apos;eccentricità iniziale, quella finale e il passo.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>Il passo deve essere maggiore di 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>L&apos;eccentricità iniziale non può superare quella finale.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Questo intervallo ha più di %1 righe: aumenta il passo.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Nessuna stampante installata. “Salva come PDF” salva la tabella in un file da stampare altrove.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Tabella spessori.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabella spessori</translation>
+    </message>
+</context>
+</TS>

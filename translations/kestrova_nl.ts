@@ -1,0 +1,830 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Corrigeren met de meetklok</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Werkstuk, bekken en excentriciteit</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Gebruikt vulplaatje</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Meetklok (totale uitslag)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Meetklokwaarde</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Wat de meting aangeeft</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>Het werkstuk loopt met een excentriciteit van</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Excentriciteit waarmee het werkstuk loopt</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>De fout van de klauwplaat</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Fout van de klauwplaat</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Vervangend vulplaatje</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Vulplaatjes onder elke bek…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Vulplaatjes onder elke bek</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>‘%1’ is geen geldig drijvendekommagetal</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige drijvendekommabewerking</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Drijvendekommadeling door nul</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Drijvendekomma-overloop</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Dikte vulplaatje</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Werkstuk-Ø</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Excentriciteit</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Bekbreedte</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Resultaat dikte vulplaatje</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Schets van de opspanning</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Aangeboden door </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Website van de maker</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Werkstukdiameter</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Bekbreedte</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>Over Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Website van de maker</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Dank aan</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Webpagina van de bedenker van de formule</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>voor het gebruik van zijn formule,</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>waarop deze software berust.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licentie en garantie
+
+Deze software is u kosteloos ter
+beschikking gesteld. Zij wordt geleverd
+&quot;zoals ze is&quot;, zonder enige garantie,
+uitdrukkelijk of stilzwijgend, met
+inbegrip van, maar niet beperkt tot, de
+stilzwijgende garantie van geschiktheid
+voor een bepaald doel. Het volledige
+risico wat betreft de kwaliteit en de
+werking ervan ligt bij u.
+
+U gebruikt deze software naar eigen
+inzicht en op eigen risico. U alleen
+bent ervoor verantwoordelijk de
+resultaten te controleren voordat u er
+bij enig werk op vertrouwt. De auteur
+kan deze software of de documentatie
+ervan op elk moment en zonder
+kennisgeving aan u wijzigen.
+
+De auteur garandeert niet dat:
+1. de software aan uw eisen
+   voldoet;
+2. de software veilig of vrij van
+   fouten is;
+3. de resultaten van het gebruik ervan
+   doeltreffend, nauwkeurig of
+   betrouwbaar zijn;
+4. de kwaliteit ervan aan uw
+   verwachtingen voldoet.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licentie en garantie</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Excentriciteit</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Dikte</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>vulplaatje</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Bekbreedte</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Werkstuk-Ø</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Vulplaatjestabel</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Werkstuk en bekken</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Vulplaatje per excentriciteit</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Eerste excentriciteit</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Laatste excentriciteit</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>stap</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Stapgrootte van de excentriciteit</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Excentriciteit per vulplaatje uit uw voorraad</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Vulplaatje</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Dikte van het toe te voegen vulplaatje</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Vulplaatje toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Geselecteerde vulplaatjes verwijderen</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Excentriciteit per vulplaatje</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Beide tabellen kopiëren</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Opslaan als PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>valt eruit</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Werkstukdiameter %1, bekbreedte %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Boven een excentriciteit van %1 (vulplaatje %2) valt het werkstuk tussen de bekken zonder vulplaatje eruit.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Excentr.</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Vulplaatje</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Zwaai-Ø</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, in %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Vulplaatjes onder elke bek</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Werkstuk en bekken</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Gewenste excentriciteit</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Excentriciteit</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Richting (graden)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Richting in graden</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Snelkeuze</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Snelkeuze van de richting</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Meetklok (centreren of corrigeren)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Huidige vulplaatjes</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Huidig vulplaatje onder bek 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Huidig vulplaatje onder bek 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Huidig vulplaatje onder bek 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Getoonde vulplaatjes gebruiken</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Totale uitslag</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Meetklok, totale uitslag</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Hoogste punt bij (graden)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Waar de meetklok het hoogst aanwijst, in graden</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Te gebruiken vulplaatjes</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Bek 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Vulplaatje onder bek 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Bek 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Vulplaatje onder bek 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Bek 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Vulplaatje onder bek 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Wat ontbreekt of onjuist is</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>Het voorvlak van de klauwplaat, met het werkstuk en de vulplaatjes</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Het thema %1 kan niet worden geladen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Het thema %1 kan niet worden gebruikt: het is geen stylesheet die Qt kan lezen.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Bij deze instellingen<byte value="xd"/>kan het werkstuk tussen de bekken zonder vulplaatje eruit vallen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Weg van bek 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>Naar bek 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Weg van bek 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>Naar bek 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Weg van bek 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>Naar bek 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Werkstukdiameter %1, bekbreedte %2. Gezien op het voorvlak van de klauwplaat ligt bek 2 120° met de klok mee van bek 1; hoeken lopen in dezelfde richting vanaf bek 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Excentriciteit (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Huidige vulplaatjes (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Totale uitslag (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Voer eerst in het hoofdvenster de werkstukdiameter en de bekbreedte in.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Hoeken zijn graden van 0 tot 360.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Voer de totale uitslag van de meetklok in.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Geef aan waar de meetklok het hoogst aanwijst: in graden of door in de tekening op de rand van het werkstuk te klikken.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Voer de huidige vulplaatjes onder elke bek in (0 waar er geen is).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Voer de excentriciteit en de richting ervan in, of een meetklokwaarde om het werkstuk te centreren.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Geef de richting van de excentriciteit aan: in graden, met de snelkeuze of door in de tekening te klikken.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>Met de meetklokwaarde: gecorrigeerd voor de fout van de klauwplaat.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>Het werkstuk zou tussen de bekken eruit vallen: om te lopen waar gewenst, gecorrigeerd voor de fout van de klauwplaat, moet het met vulplaatjes %1 richting %2° worden verzet; de grootste excentriciteit in die richting waarbij het nog vastzit: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>Het werkstuk zou tussen de bekken eruit vallen. De grootste excentriciteit richting %1° waarbij het nog vastzit: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Met de huidige vulplaatjes zit het werkstuk niet vast: controleer ze.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Vulplaatjes onder elke bek</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Werkstukdiameter %1, bekbreedte %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Excentriciteit %1 richting %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Meetklokwaarde %1, hoogste punt bij %2°, huidige vulplaatjes %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Bek %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Stapels binnen</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Uitgevinkt: elke stapel zo dicht mogelijk bij het vulplaatje; aangevinkt: zo min mogelijk bladen binnen de tolerantie</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Stapels binnen een tolerantie</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolerantie van een stapel</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>hoog</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>loopt nu</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>met de getoonde vulplaatjes</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Excentriciteit en vulplaatjes %1× vergroot getekend</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Werkstukdiameter %1, bekbreedte %2.
+Gewenste excentriciteit %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Gebruikt vulplaatje (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Meetklok, totale uitslag (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Voer het gebruikte vulplaatje en de totale uitslag van de meetklok in.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Voer het gebruikte vulplaatje in.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Voer de totale uitslag van de meetklok in.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Dat vulplaatje hoort bij een excentriciteit van %1; met de fout van de klauwplaat loopt het werkstuk met %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>De meting geeft de gewenste excentriciteit: laat het vulplaatje zitten.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>De fout van de klauwplaat alleen geeft al de gewenste excentriciteit: er is geen vulplaatje nodig.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden in de richting van het vulplaatje, verder dan de gewenste %2: geen vulplaatje onder deze bek kan die excentriciteit geven.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden, weg van de bek die het vulplaatje krijgt, verder dan de gewenste %2: geen vulplaatje onder die bek kan die excentriciteit geven.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Verwijder het vulplaatje en leg %1 onder bek 2 en %2 onder bek 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Leg %1 onder bek 2 en %2 onder bek 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Het dikste vulplaatje waarbij het werkstuk nog vastzit: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Met zo&apos;n dik vulplaatje valt het werkstuk eruit: controleer het gebruikte vulplaatje.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Resultaat kopiëren</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Vulplaatjestabel…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Corrigeren met de meetklok…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Vulplaatjes onder elke bek…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Taal</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Geef de eerste en de laatste excentriciteit en de stapgrootte op.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>De stapgrootte moet groter zijn dan 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>De eerste excentriciteit mag niet groter zijn dan de laatste.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Dit bereik heeft meer dan %1 rijen: kies een grotere stapgrootte.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de tabel als bestand om elders af te drukken.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Vulplaatjestabel.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Kan %1 niet opslaan: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Vulplaatjestabel</translation>
+    </message>
+</context>
+</TS>

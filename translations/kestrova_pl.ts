@@ -1,0 +1,828 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Korekta wg odczytu czujnika</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Przedmiot, szczęki i zadany mimośród</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Użyta podkładka</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Odczyt czujnika (bicie)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Odczyt czujnika</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>Co wynika z odczytu</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>Rzeczywisty mimośród przedmiotu</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Rzeczywisty mimośród przedmiotu</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>Błąd uchwytu</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Błąd uchwytu</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Zalecana podkładka</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Dlaczego</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Podkładki pod dowolną szczęką…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Podkładki pod dowolną szczęką</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1” nie jest poprawną liczbą zmiennoprzecinkową</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Niedozwolona operacja zmiennoprzecinkowa</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Grubość podkładki</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Ø przedmiotu</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Zadany mimośród</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Szer. szczęki</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Wynik: grubość podkładki</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Schemat zamocowania</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Dzięki uprzejmości </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Witryna producenta</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Średnica przedmiotu</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Szerokość szczęki</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Witryna producenta</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Dziękuję</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Strona internetowa autora równania</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>za użycie jego równania,</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>podstawy tego programu.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licencja i gwarancja
+
+To oprogramowanie zostało Ci przekazane
+bezpłatnie. Jest dostarczane w stanie
+„takim, w jakim jest”, bez jakiejkolwiek
+gwarancji, wyraźnej ani dorozumianej,
+w tym między innymi dorozumianej
+gwarancji przydatności do określonego
+celu. Całe ryzyko związane z jego
+jakością i działaniem ponosisz Ty.
+
+Używasz tego oprogramowania według
+własnego uznania i na własne ryzyko.
+Tylko Ty odpowiadasz za sprawdzenie
+jego wyników, zanim oprzesz się na nich
+w jakiejkolwiek pracy. Autor może
+zmienić to oprogramowanie lub jego
+dokumentację w dowolnym czasie i bez
+powiadamiania Cię o tym.
+
+Autor nie gwarantuje, że:
+1. oprogramowanie spełni Twoje
+   wymagania;
+2. oprogramowanie będzie bezpieczne
+   lub wolne od błędów;
+3. wyniki jego użycia będą skuteczne,
+   dokładne lub wiarygodne;
+4. jego jakość spełni Twoje
+   oczekiwania.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licencja i gwarancja</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Zadany mimośród</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>podkładki</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Szer. szczęki</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Ø przedmiotu</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabela podkładek</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Przedmiot i szczęki</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Podkładka dla każdego mimośrodu</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Pierwszy mimośród</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Ostatni mimośród</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Krok mimośrodu</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Mimośród dla każdej posiadanej podkładki</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Podkładka</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Grubość dodawanej podkładki</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Dodaj podkładkę</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Usuń zaznaczone podkładki</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Mimośród dla każdej podkładki</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Kopiuj obie tabele</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>wypada</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Średnica przedmiotu %1, szerokość szczęki %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Przy mimośrodzie większym niż %1 (podkładka %2) przedmiot wypada między szczękami bez podkładek.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Mimośród</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Podkładka</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Ø obrotu</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, jednostka: %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Podkładki pod dowolną szczęką</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Przedmiot i szczęki</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Zadany mimośród</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Mimośród</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Kierunek (°)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Kierunek w stopniach</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Szybki wybór</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Szybki wybór kierunku</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Odczyt czujnika (centrowanie lub korekta)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Włożone podkładki</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Włożona podkładka pod szczęką 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Włożona podkładka pod szczęką 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Włożona podkładka pod szczęką 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Użyj pokazanych podkładek</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Bicie</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Odczyt czujnika, bicie</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Maksimum przy (°)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Gdzie czujnik wskazuje najwięcej, w stopniach</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Zalecane podkładki</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Szczęka 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Podkładka pod szczęką 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Szczęka 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Podkładka pod szczęką 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Szczęka 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Podkładka pod szczęką 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>Czego brakuje lub co jest błędne</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>Czoło uchwytu z przedmiotem i podkładkami</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Nie można wczytać skórki %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Nie można użyć skórki %1: nie jest to arkusz stylów, który Qt potrafi odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Przy tych ustawieniach<byte value="xd"/>przedmiot może wypaść między szczękami bez podkładek.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Od szczęki 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>W stronę szczęki 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Od szczęki 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>W stronę szczęki 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Od szczęki 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>W stronę szczęki 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Średnica przedmiotu %1, szerokość szczęki %2. Patrząc na czoło uchwytu, szczęka 2 leży 120° od szczęki 1 zgodnie z ruchem wskazówek zegara; kąty liczy się od szczęki 1 w tym samym kierunku.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Mimośród (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Włożone podkładki (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Bicie (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Najpierw podaj w kalkulatorze średnicę przedmiotu i szerokość szczęki.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Kąty podaje się w stopniach od 0 do 360.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Podaj bicie odczytane z czujnika.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Podaj, gdzie czujnik wskazuje najwięcej: w stopniach albo klikając obwód przedmiotu na rysunku.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Podaj podkładki włożone pod każdą szczękę (0, gdzie jej nie ma).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Podaj mimośród i jego kierunek albo odczyt czujnika, aby wycentrować przedmiot.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Podaj kierunek mimośrodu: w stopniach, szybkim wyborem albo klikając rysunek.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>Według odczytu czujnika, z odjętym błędem uchwytu.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>Przedmiot wypadłby między szczękami: aby po odjęciu błędu uchwytu obracał się tam, gdzie trzeba, należy go przesunąć podkładkami o %1 w kierunku %2°; największy mimośród w tym kierunku, przy którym jest jeszcze trzymany: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>Przedmiot wypadłby między szczękami. Największy mimośród w kierunku %1°, przy którym jest jeszcze trzymany: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Przy włożonych podkładkach przedmiot nie byłby trzymany: sprawdź je.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Podkładki pod dowolną szczęką</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Średnica przedmiotu %1, szerokość szczęki %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Mimośród %1 w kierunku %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Odczyt czujnika %1, maksimum przy %2°, włożone podkładki %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Szczęka %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Zestawy w granicach</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Niezaznaczone: każdy zestaw jak najbliższy podkładce; zaznaczone: jak najmniej płytek w granicach tolerancji</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Zestawy w granicach tolerancji</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolerancja zestawu</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>maks.</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>obecnie</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>z pokazanymi podkładkami</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Mimośród i podkładki powiększone %1×</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Średnica przedmiotu %1, szerokość szczęki %2.
+Zadany mimośród %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Użyta podkładka (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Odczyt czujnika, bicie (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Podaj użytą podkładkę i bicie odczytane z czujnika.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Podaj użytą podkładkę.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Podaj bicie odczytane z czujnika.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Ta podkładka daje w obliczeniach mimośród %1; z błędem uchwytu przedmiot obraca się z mimośrodem %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>Odczyt daje zadany mimośród: zostaw podkładkę.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>Sam błąd uchwytu daje zadany mimośród: podkładka nie jest potrzebna.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Bez podkładki sam uchwyt przesuwa przedmiot o %1 od osi w kierunku podkładki, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Bez żadnej podkładki sam uchwyt przesuwa przedmiot o %1 od osi, w stronę przeciwną do szczęki, pod którą ma być podkładka, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Wyjmij podkładkę i włóż %1 pod szczękę 2 oraz %2 pod szczękę 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Włóż %1 pod szczękę 2 oraz %2 pod szczękę 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Najgrubsza podkładka, przy której przedmiot jest trzymany: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Z tak grubą podkładką przedmiot wypada: sprawdź użytą podkładkę.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>Cal</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Kopiuj wynik</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Tabela podkładek…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Korekta wg odczytu czujnika…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Podkładki pod dowolną szczęką…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Podaj pierwszy i ostatni mimośród oraz krok.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>Krok musi być większy od 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>Pierwszy mimośród nie może być większy od ostatniego.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Ten zakres ma więcej niż %1 wierszy: zwiększ krok.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje tabelę w pliku, który można wydrukować gdzie indziej.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Tabela podkładek.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabela podkładek</translation>
+    </message>
+</context>
+</TS>

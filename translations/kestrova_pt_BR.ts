@@ -1,0 +1,827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>DialCorrection</name>
+    <message>
+        <source>Correct from a dial reading</source>
+        <translation>Corrigir pelo relógio</translation>
+    </message>
+    <message>
+        <source>Part, jaws and offset wanted</source>
+        <translation>Peça, castanhas e excentricidade desejada</translation>
+    </message>
+    <message>
+        <source>Shim used</source>
+        <translation>Calço usado</translation>
+    </message>
+    <message>
+        <source>Dial reading (total swing)</source>
+        <translation>Relógio (variação total)</translation>
+    </message>
+    <message>
+        <source>Dial reading</source>
+        <translation>Leitura do relógio</translation>
+    </message>
+    <message>
+        <source>What the reading says</source>
+        <translation>O que a leitura indica</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of</source>
+        <translation>A peça gira com uma excentricidade de</translation>
+    </message>
+    <message>
+        <source>Offset the part runs at</source>
+        <translation>Excentricidade com que a peça gira</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error</source>
+        <translation>O erro da placa</translation>
+    </message>
+    <message>
+        <source>Chuck&apos;s error</source>
+        <translation>Erro da placa</translation>
+    </message>
+    <message>
+        <source>Shim to use instead</source>
+        <translation>Calço a usar no lugar</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Calços em qualquer castanha…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Calços em qualquer castanha</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>“%1” não é um valor de ponto flutuante válido</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão de ponto flutuante por zero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Estouro de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Packing thickness</source>
+        <translation>Espessura do calço</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <translation>Diâmetro da peça</translation>
+    </message>
+    <message>
+        <source>Offset required</source>
+        <translation>Excentr. desejada</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <translation>Largura da castanha</translation>
+    </message>
+    <message>
+        <source>Packing thickness result</source>
+        <translation>Resultado: espessura do calço</translation>
+    </message>
+    <message>
+        <source>Set-up illustration</source>
+        <translation>Ilustração da montagem</translation>
+    </message>
+    <message>
+        <source>Compliments of </source>
+        <translation>Cortesia de </translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Site do fabricante</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Part diameter</source>
+        <translation>Diâmetro da peça</translation>
+    </message>
+    <message>
+        <source>Jaw width</source>
+        <translation>Largura da castanha</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre o Kestrova</translation>
+    </message>
+    <message>
+        <source>Maker&apos;s web site</source>
+        <translation>Site do fabricante</translation>
+    </message>
+    <message>
+        <source>My thanks to</source>
+        <translation>Agradeço a</translation>
+    </message>
+    <message>
+        <source>Credited person&apos;s web page</source>
+        <translation>Página do autor da equação</translation>
+    </message>
+    <message>
+        <source>for the use of his equation</source>
+        <translation>pelo uso da sua equação,</translation>
+    </message>
+    <message>
+        <source>behind this software.</source>
+        <translation>base deste software.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Licence and Warranty
+
+This software was distributed to you free
+of charge. It is provided &quot;as is&quot;, without
+warranty of any kind, either express or
+implied, including but not limited to the
+implied warranty of fitness for a
+particular purpose. The entire risk as to
+its quality and performance is with you.
+
+You use this software at your own
+discretion and risk. You alone are
+responsible for validating its output
+before you rely on it for any work. The
+author may change this software or its
+documentation at any time and without
+notice to you.
+
+The author makes no warranty that:
+1. the software will meet your
+   requirements;
+2. the software will be secure or free
+   of errors;
+3. the results obtained from its use will
+   be effective, accurate or reliable;
+4. its quality will meet your
+   expectations.</source>
+        <translation>Licença e garantia
+
+Este software foi distribuído a você
+gratuitamente. Ele é fornecido “no estado
+em que se encontra”, sem garantia de
+qualquer tipo, expressa ou implícita,
+incluindo, entre outras, a garantia
+implícita de adequação a uma finalidade
+específica. Todo o risco quanto à sua
+qualidade e ao seu desempenho é seu.
+
+Você usa este software por sua própria
+conta e risco. Somente você é
+responsável por verificar os resultados
+antes de confiar neles em qualquer
+trabalho. O autor pode alterar este
+software ou a sua documentação a
+qualquer momento e sem aviso prévio.
+
+O autor não garante que:
+1. o software atenderá aos seus
+   requisitos;
+2. o software será seguro ou livre
+   de erros;
+3. os resultados obtidos com o seu uso
+   serão eficazes, exatos ou confiáveis;
+4. a sua qualidade atenderá às suas
+   expectativas.</translation>
+    </message>
+    <message>
+        <source>Licence and warranty</source>
+        <translation>Licença e garantia</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>Offset Required</source>
+        <extracomment>The illustration&apos;s caption at the arrow of the offset, above the part</extracomment>
+        <translation>Excentricidade</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <extracomment>The illustration&apos;s caption for the packing, first of two lines</extracomment>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <extracomment>The illustration&apos;s caption for the packing, second of two lines</extracomment>
+        <translation>do calço</translation>
+    </message>
+    <message>
+        <source>Jaw Width</source>
+        <extracomment>The illustration&apos;s caption under the jaw</extracomment>
+        <translation>Larg. castanha</translation>
+    </message>
+    <message>
+        <source>Part Diameter</source>
+        <extracomment>The illustration&apos;s caption under the part</extracomment>
+        <translation>Diâmetro da peça</translation>
+    </message>
+</context>
+<context>
+    <name>ShimChart</name>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabela de calços</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Peça e castanhas</translation>
+    </message>
+    <message>
+        <source>Packing for each offset</source>
+        <translation>Calço por excentricidade</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>First offset</source>
+        <translation>Primeira excentricidade</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Last offset</source>
+        <translation>Última excentricidade</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>Offset step</source>
+        <translation>Passo da excentricidade</translation>
+    </message>
+    <message>
+        <source>Offset for each shim of your stock</source>
+        <translation>Excentricidade dos seus calços</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Calço</translation>
+    </message>
+    <message>
+        <source>Shim thickness to add</source>
+        <translation>Espessura do calço a adicionar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add shim</source>
+        <translation>Adicionar calço</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove selected shims</source>
+        <translation>Remover os calços selecionados</translation>
+    </message>
+    <message>
+        <source>Offset for each packing</source>
+        <translation>Excentricidade por calço</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy both tables</source>
+        <translation>Copiar as duas tabelas</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salvar como PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column title with its unit: &quot;Offset (mm)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>falls through</source>
+        <extracomment>A chart cell past the fall-through limit: the part slips out between the unpacked jaws</extracomment>
+        <translation>cai</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diâmetro da peça %1, largura da castanha %2</translation>
+    </message>
+    <message>
+        <source>The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).</source>
+        <translation>Acima de uma excentricidade de %1 (calço %2), a peça cai entre as castanhas sem calço.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column titles: the part&apos;s offset, the packing (shim) thickness, the swing diameter (D + 2 x offset)</extracomment>
+        <translation>Excentr.</translation>
+    </message>
+    <message>
+        <source>Packing</source>
+        <translation>Calço</translation>
+    </message>
+    <message>
+        <source>Swing</source>
+        <translation>Ø de giro</translation>
+    </message>
+    <message>
+        <source>%1, in %2. %3</source>
+        <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
+        <translation>%1, em %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShimsOnAnyJaw</name>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Calços em qualquer castanha</translation>
+    </message>
+    <message>
+        <source>Part and jaws</source>
+        <translation>Peça e castanhas</translation>
+    </message>
+    <message>
+        <source>Offset wanted</source>
+        <translation>Excentricidade desejada</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Excentricidade</translation>
+    </message>
+    <message>
+        <source>Toward (degrees)</source>
+        <translation>Direção (graus)</translation>
+    </message>
+    <message>
+        <source>Toward, in degrees</source>
+        <translation>Direção, em graus</translation>
+    </message>
+    <message>
+        <source>Quick choice</source>
+        <translation>Escolha rápida</translation>
+    </message>
+    <message>
+        <source>Quick choice of direction</source>
+        <translation>Escolha rápida da direção</translation>
+    </message>
+    <message>
+        <source>Dial reading (to true up or correct)</source>
+        <translation>Leitura do relógio (para centralizar ou corrigir)</translation>
+    </message>
+    <message>
+        <source>Shims in use</source>
+        <translation>Calços em uso</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 1</source>
+        <translation>Calço em uso sob a castanha 1</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 2</source>
+        <translation>Calço em uso sob a castanha 2</translation>
+    </message>
+    <message>
+        <source>Shim in use under jaw 3</source>
+        <translation>Calço em uso sob a castanha 3</translation>
+    </message>
+    <message>
+        <source>Use the shims shown</source>
+        <translation>Usar os calços mostrados</translation>
+    </message>
+    <message>
+        <source>Total swing</source>
+        <translation>Variação total</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing</source>
+        <translation>Leitura do relógio, variação total</translation>
+    </message>
+    <message>
+        <source>Highest at (degrees)</source>
+        <translation>Ponto alto em (graus)</translation>
+    </message>
+    <message>
+        <source>Where the dial reads highest, in degrees</source>
+        <translation>Onde o relógio marca o ponto mais alto, em graus</translation>
+    </message>
+    <message>
+        <source>Shims to use</source>
+        <translation>Calços a usar</translation>
+    </message>
+    <message>
+        <source>Jaw 1</source>
+        <translation>Castanha 1</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 1</source>
+        <translation>Calço sob a castanha 1</translation>
+    </message>
+    <message>
+        <source>Jaw 2</source>
+        <translation>Castanha 2</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 2</source>
+        <translation>Calço sob a castanha 2</translation>
+    </message>
+    <message>
+        <source>Jaw 3</source>
+        <translation>Castanha 3</translation>
+    </message>
+    <message>
+        <source>Shim under jaw 3</source>
+        <translation>Calço sob a castanha 3</translation>
+    </message>
+    <message>
+        <source>What is missing or wrong</source>
+        <translation>O que falta ou está errado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The chuck face, with the part and the shims</source>
+        <translation>A face da placa, com a peça e os calços</translation>
+    </message>
+</context>
+<context>
+    <name>SkinManager</name>
+    <message>
+        <source>Cannot load skin %1: %2</source>
+        <translation>Não é possível carregar o tema %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
+        <translation>Não é possível usar o tema %1: não é uma folha de estilos que o Qt consiga ler.</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
+        <extracomment>The fall-through warning, two lines: the part slips out between the two jaws that have no shim</extracomment>
+        <translation>Com estas configurações,<byte value="xd"/>a peça pode cair entre as castanhas sem calço.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::ShimsOnAnyJawWindow</name>
+    <message>
+        <source>Away from jaw 1 (180°)</source>
+        <translation>Oposto à castanha 1 (180°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 1 (0°)</source>
+        <translation>Para a castanha 1 (0°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 2 (300°)</source>
+        <translation>Oposto à castanha 2 (300°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 2 (120°)</source>
+        <translation>Para a castanha 2 (120°)</translation>
+    </message>
+    <message>
+        <source>Away from jaw 3 (60°)</source>
+        <translation>Oposto à castanha 3 (60°)</translation>
+    </message>
+    <message>
+        <source>Toward jaw 3 (240°)</source>
+        <translation>Para a castanha 3 (240°)</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
+        <translation>Diâmetro da peça %1, largura da castanha %2. Olhando para a face da placa, a castanha 2 fica a 120° no sentido horário da castanha 1; os ângulos são contados no mesmo sentido a partir da castanha 1.</translation>
+    </message>
+    <message>
+        <source>Offset (%1)</source>
+        <translation>Excentr. (%1)</translation>
+    </message>
+    <message>
+        <source>Shims in use (%1)</source>
+        <translation>Calços em uso (%1)</translation>
+    </message>
+    <message>
+        <source>Total swing (%1)</source>
+        <translation>Variação total (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the part&apos;s diameter and the jaw width in the calculator first.</source>
+        <translation>Informe primeiro, na calculadora, o diâmetro da peça e a largura da castanha.</translation>
+    </message>
+    <message>
+        <source>Angles are degrees from 0 to 360.</source>
+        <translation>Os ângulos vão de 0 a 360 graus.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Informe a variação total do relógio.</translation>
+    </message>
+    <message>
+        <source>Enter where the dial reads highest, in degrees or by clicking the part&apos;s rim on the drawing.</source>
+        <translation>Informe onde o relógio marca o ponto mais alto: em graus ou clicando na borda da peça no desenho.</translation>
+    </message>
+    <message>
+        <source>Enter the shims in use under each jaw (0 where there is none).</source>
+        <translation>Informe os calços em uso sob cada castanha (0 onde não houver).</translation>
+    </message>
+    <message>
+        <source>Enter the offset and its direction, or a dial reading to true the part up.</source>
+        <translation>Informe a excentricidade e sua direção, ou uma leitura do relógio para centralizar a peça.</translation>
+    </message>
+    <message>
+        <source>Enter the direction of the offset, in degrees, by a quick choice or by clicking the drawing.</source>
+        <translation>Informe a direção da excentricidade: em graus, pela escolha rápida ou clicando no desenho.</translation>
+    </message>
+    <message>
+        <source>With the dial&apos;s reading: the chuck&apos;s error taken off.</source>
+        <translation>Com a leitura do relógio: descontado o erro da placa.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws: to run where wanted, with the chuck&apos;s error taken off, it must be packed %1 toward %2°; the largest offset in that direction that still holds it: %3.</source>
+        <translation>A peça cairia entre as castanhas: para girar onde desejado, descontado o erro da placa, ela precisa ser deslocada com calços %1 na direção de %2°; a maior excentricidade nessa direção que ainda a prende: %3.</translation>
+    </message>
+    <message>
+        <source>The part would fall out between the jaws. The largest offset toward %1° that still holds it: %2.</source>
+        <translation>A peça cairia entre as castanhas. A maior excentricidade na direção de %1° que ainda a prende: %2.</translation>
+    </message>
+    <message>
+        <source>The shims in use would not hold the part: check them.</source>
+        <translation>Os calços em uso não prenderiam a peça: verifique-os.</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw</source>
+        <translation>Calços em qualquer castanha</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2</source>
+        <translation>Diâmetro da peça %1, largura da castanha %2</translation>
+    </message>
+    <message>
+        <source>Offset %1 toward %2°</source>
+        <translation>Excentricidade %1 na direção de %2°</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, shims in use %3, %4, %5</source>
+        <translation>Leitura do relógio %1, ponto mais alto em %2°, calços em uso %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Jaw %1: %2</source>
+        <translation>Castanha %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::StackToleranceChoice</name>
+    <message>
+        <source>Stacks within</source>
+        <translation>Pilhas dentro de</translation>
+    </message>
+    <message>
+        <source>Unticked, each stack is the nearest the shim; ticked, the fewest blades within the tolerance</source>
+        <translation>Desmarcado: cada pilha é a mais próxima do calço; marcado: o menor número de lâminas dentro da tolerância</translation>
+    </message>
+    <message>
+        <source>Stacks within a tolerance</source>
+        <translation>Pilhas dentro de uma tolerância</translation>
+    </message>
+    <message>
+        <source>Tolerance of a stack</source>
+        <translation>Tolerância de uma pilha</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TChuckDrawing</name>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>runs now</source>
+        <translation>gira agora</translation>
+    </message>
+    <message>
+        <source>with the shims shown</source>
+        <translation>com os calços mostrados</translation>
+    </message>
+    <message>
+        <source>Offset and shims drawn %1× larger</source>
+        <translation>Excentricidade e calços desenhados %1× maiores</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TDialCorrection</name>
+    <message>
+        <source>Part diameter %1, jaw width %2.
+Offset wanted %3.</source>
+        <translation>Diâmetro da peça %1, largura da castanha %2.
+Excentricidade desejada %3.</translation>
+    </message>
+    <message>
+        <source>Shim used (%1)</source>
+        <translation>Calço usado (%1)</translation>
+    </message>
+    <message>
+        <source>Dial reading, total swing (%1)</source>
+        <extracomment>The dial indicator&apos;s total swing (total indicator reading) over a turn of the chuck</extracomment>
+        <translation>Leitura do relógio, variação total (%1)</translation>
+    </message>
+    <message>
+        <source>Enter the shim used and the dial&apos;s total swing.</source>
+        <translation>Informe o calço usado e a variação total do relógio.</translation>
+    </message>
+    <message>
+        <source>Enter the shim used.</source>
+        <translation>Informe o calço usado.</translation>
+    </message>
+    <message>
+        <source>Enter the dial&apos;s total swing.</source>
+        <translation>Informe a variação total do relógio.</translation>
+    </message>
+    <message>
+        <source>That shim packs for an offset of %1; with the chuck&apos;s error the part runs at %2.</source>
+        <translation>Esse calço corresponde a uma excentricidade de %1; com o erro da placa, a peça gira com %2.</translation>
+    </message>
+    <message>
+        <source>The reading gives the offset wanted: keep the shim.</source>
+        <translation>A leitura dá a excentricidade desejada: mantenha o calço.</translation>
+    </message>
+    <message>
+        <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
+        <translation>Só o erro da placa já dá a excentricidade desejada: nenhum calço é necessário.</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Sem calço, a placa sozinha já desloca a peça %1 do centro na direção do calço, mais do que os %2 desejados: nenhum calço sob esta castanha pode dar a excentricidade.</translation>
+    </message>
+    <message>
+        <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
+        <translation>Sem nenhum calço colocado, a placa sozinha já desloca a peça %1 do centro, para longe da castanha a ser calçada, mais do que os %2 desejados: nenhum calço sob essa castanha pode dar a excentricidade.</translation>
+    </message>
+    <message>
+        <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Retire o calço e coloque %1 sob a castanha 2 e %2 sob a castanha 3.</translation>
+    </message>
+    <message>
+        <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
+        <translation>Coloque %1 sob a castanha 2 e %2 sob a castanha 3.</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>O calço mais espesso que ainda prende a peça: %1</translation>
+    </message>
+    <message>
+        <source>With a shim that thick the part falls through: check the shim used.</source>
+        <translation>Com um calço tão espesso, a peça cai entre as castanhas: verifique o calço usado.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TForm1</name>
+    <message>
+        <source>Inch</source>
+        <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <extracomment>The right-click menu&apos;s item that copies the packing thickness shown</extracomment>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Shim chart…</source>
+        <translation>Tabela de calços…</translation>
+    </message>
+    <message>
+        <source>Correct from a dial reading…</source>
+        <translation>Corrigir pelo relógio…</translation>
+    </message>
+    <message>
+        <source>Shims on any jaw…</source>
+        <translation>Calços em qualquer castanha…</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::ui::TShimChart</name>
+    <message>
+        <source>Give the first offset, the last and the step.</source>
+        <translation>Informe a primeira excentricidade, a última e o passo.</translation>
+    </message>
+    <message>
+        <source>The step must be more than 0.</source>
+        <translation>O passo deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>The first offset must not be above the last.</source>
+        <translation>A primeira excentricidade não pode ser maior que a última.</translation>
+    </message>
+    <message>
+        <source>That range has more than %1 rows: make the step larger.</source>
+        <translation>Esse intervalo tem mais de %1 linhas: aumente o passo.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
+        <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a tabela em um arquivo para imprimir em outro lugar.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Shim chart.pdf</source>
+        <extracomment>The file name the PDF is first offered under</extracomment>
+        <translation>Tabela de calços.pdf</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>Shim chart</source>
+        <translation>Tabela de calços</translation>
+    </message>
+</context>
+</TS>
