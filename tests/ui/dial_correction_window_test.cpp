@@ -27,11 +27,12 @@ namespace {
 constexpr calc::PartInJaws kPart{500000, 100000};
 
 struct Correction {
+    test::TemporaryStores stores;
     std::unique_ptr<ui::TDialCorrection> window;
 
     Correction(calc::TenThousandths wanted, std::optional<calc::TenThousandths> shimUsed, int unitIndex = 1,
         calc::PartInJaws part = kPart)
-        : window(std::make_unique<ui::TDialCorrection>(part, wanted, unitIndex, shimUsed))
+        : window(std::make_unique<ui::TDialCorrection>(part, wanted, unitIndex, shimUsed, stores.locations()))
     {
         window->show();
     }

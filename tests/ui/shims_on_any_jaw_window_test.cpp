@@ -224,13 +224,14 @@ void ShimsOnAnyJawWindowTest::keyboardAloneInANaturalOrder()
     Window shown(stores);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(shown.entry("eOffset")));
     QStringList order;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    // The tolerance's entry is passed over while "Stacks within" is not ticked.
     QCOMPARE(order,
         list({"eOffset", "eToward", "cbQuick", "eUsed1", "eUsed2", "eUsed3", "bUseShown", "eReading", "eHighSpot",
-            "bCopy", "bClose"}));
+            "cbWithin", "bCopy", "bPrint", "bSavePdf", "bClose"}));
 
     // Enter in an entry or on a button keeps the window and its answer; Esc closes it.
     shown.type("eOffset", QStringLiteral("2"));
@@ -416,7 +417,7 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     // 0.05 mm wanted, a 0.075 mm shim, the dial swings 0.3 mm: the chuck
     // alone sets the part 0.1 mm out. Jaws 2 and 3 bring it back.
     test::TemporaryStores stores;
-    ui::TDialCorrection correction(kPart, 500, 1, 750);
+    ui::TDialCorrection correction(kPart, 500, 1, 750, stores.locations());
     std::optional<ui::AnyJawSetUp> opened;
     correction.OpenShimsOnAnyJaw = [&](const ui::AnyJawSetUp &setUp) { opened = setUp; };
     correction.show();
@@ -426,8 +427,16 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     QTest::keyClicks(reading, QStringLiteral("0.3"));
     auto *button = correction.findChild<QPushButton *>(QStringLiteral("bAnyJaw"));
     QVERIFY(button->isVisible());
-    // Tab from the reading (which re-renders it as 0.300) reaches the button, and Space opens the window.
+    // Tab from the reading (which re-renders it as 0.300) goes on to the
+    // button, past the stacks' choice and the card's buttons, and Space
+    // opens the window.
     QTest::keyClick(reading, Qt::Key_Tab);
+    QStringList passed;
+    for (int i = 0; i < 4 && QApplication::focusWidget() != button; ++i) {
+        passed << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(passed, list({"cbWithin", "bPrint", "bSavePdf"}));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
     QTest::keyClick(button, Qt::Key_Space);
     QVERIFY(opened);
