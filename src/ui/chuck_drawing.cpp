@@ -481,15 +481,6 @@ void TChuckDrawing::drawNotes(QPainter &painter) const
     const QFontMetricsF metrics(font());
     const qreal line = metrics.height() + 2;
     painter.setPen(kInk);
-    if (m_scene.stacksPut) {
-        // Below the other notes, or in their place.
-        const QPointF at(kEdgeRoom + 8, kEdgeRoom + line / 2 + (m_scene.runningNow ? 2 * line : 0));
-        drawCross(painter, at, kStacksCross - 2);
-        painter.setPen(kInk);
-        const qreal textLeft = at.x() + 10;
-        painter.drawText(QRectF(textLeft, at.y() - line / 2, width() - textLeft, line),
-            Qt::AlignLeft | Qt::AlignVCenter, tr("where the stacks put its centre"));
-    }
     if (m_scene.runningNow) {
         // What the two circles are, top left.
         const QPointF now(kEdgeRoom + 8, kEdgeRoom + line / 2);
@@ -507,9 +498,20 @@ void TChuckDrawing::drawNotes(QPainter &painter) const
         painter.drawText(QRectF(textLeft, then.y() - line / 2, width() - textLeft, line),
             Qt::AlignLeft | Qt::AlignVCenter, tr("with the shims shown"));
     }
-    if (const int times = magnification(); times > 1) {
+    const int times = magnification();
+    if (times > 1) {
         painter.drawText(QRectF(kEdgeRoom + 4, height() - line - kEdgeRoom, width() - 2 * (kEdgeRoom + 4), line),
             Qt::AlignLeft | Qt::AlignVCenter, tr("Offset and shims drawn %1\u00d7 larger").arg(times));
+    }
+    if (m_scene.stacksPut) {
+        // Bottom left, above the magnification's note: the top is the
+        // dial's, and jaw 1's label stands there.
+        const QPointF at(kEdgeRoom + 8, height() - kEdgeRoom - line / 2 - (times > 1 ? line : 0));
+        drawCross(painter, at, kStacksCross - 2);
+        painter.setPen(kInk);
+        const qreal textLeft = at.x() + 10;
+        painter.drawText(QRectF(textLeft, at.y() - line / 2, width() - textLeft, line),
+            Qt::AlignLeft | Qt::AlignVCenter, tr("where the stacks put its centre"));
     }
 }
 
