@@ -156,6 +156,7 @@ private Q_SLOTS:
     void theCardIsSavedAsAOnePagePdf();
     void saveAsPdfSharesTheChartsFolder();
     void printWithoutAPrinterSaysSo();
+    void aStockTheChartSavesIsTheOneStacked();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -848,6 +849,22 @@ void ShimsOnAnyJawWindowTest::printWithoutAPrinterSaysSo()
     QVERIFY2(boxes.seen.constFirst().text.contains(
                  QStringLiteral("No printer is installed. Save as PDF keeps the set-up card as a file")),
         qPrintable(boxes.seen.constFirst().text));
+}
+
+void ShimsOnAnyJawWindowTest::aStockTheChartSavesIsTheOneStacked()
+{
+    // The chart's stock as the chart itself stores it: its starting feelers
+    // and a 3 mm blade added there.
+    test::TemporaryStores stores;
+    {
+        ui::TShimChart chart(500000, 100000, 1, stores.locations());
+        chart.findChild<ui::TDecimalEntry *>(QStringLiteral("eShim"))->setText(QStringLiteral("3"));
+        QTest::mouseClick(chart.findChild<QPushButton *>(QStringLiteral("bAddShim")), Qt::LeftButton);
+    }
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("2"));
+    shown.type("eToward", QStringLiteral("180"));
+    QCOMPARE(shown.label("lStack1"), QStringLiteral("3.000mm = 3.000mm (exact)"));
 }
 
 QTEST_MAIN(ShimsOnAnyJawWindowTest)
