@@ -296,7 +296,7 @@ void TForm1::ShimChart1Click(QObject *)
 void TForm1::CorrectFromDial1Click(QObject *)
 {
     TDialCorrection correction({m_values.DiaValue, m_values.WidthValue}, m_values.OffsetValue,
-        ui->RadioGroup1->ItemIndex(), shownPacking(), this);
+        ui->RadioGroup1->ItemIndex(), shownPacking(), m_stores, this);
     correction.OpenShimsOnAnyJaw = [this](const AnyJawSetUp &setUp) { openShimsOnAnyJaw(setUp); };
     correction.exec();
 }

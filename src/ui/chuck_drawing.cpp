@@ -45,6 +45,11 @@ const QColor kArrow(0x1d, 0x4f, 0x8c);
 const QColor kHighSpot(0xb4, 0x37, 0x1f);
 const QColor kRunningNow(0xb4, 0x37, 0x1f);
 const QColor kShimText(0x7a, 0x52, 0x0c);
+const QColor kStacksPut(0x1f, 0x7a, 0x3c);
+
+constexpr qreal kStacksCross = 6; // the arm of the stacks' cross, each way
+constexpr int kPrintedSize = 380; // pixels the printed drawing is laid out in
+constexpr int kPrintedFontPixels = 12;
 
 constexpr qreal kDegreesPerCount = 360.0 / calc::kFullTurn;
 
@@ -101,6 +106,8 @@ qreal TChuckDrawing::scale() const
     qreal farthest = distance(drawnCentre());
     if (m_scene.runningNow)
         farthest = std::max(farthest, distance(magnified(*m_scene.runningNow)));
+    if (m_scene.stacksPut)
+        farthest = std::max(farthest, distance(magnified(*m_scene.stacksPut)));
     const qreal partReach = farthest + static_cast<qreal>(calc::radiusOf(m_scene.part.diameter));
     qreal fitted = naturalScale();
     if (bodies > 0)
@@ -126,6 +133,8 @@ int TChuckDrawing::magnification() const
     qreal farthest = distance(m_scene.centre);
     if (m_scene.runningNow)
         farthest = std::max(farthest, distance(*m_scene.runningNow));
+    if (m_scene.stacksPut)
+        farthest = std::max(farthest, distance(*m_scene.stacksPut));
     const qreal offsetPixels = farthest * pixels;
     qreal needed = 1;
     if (offsetPixels > 0)
@@ -286,6 +295,31 @@ void TChuckDrawing::changeEvent(QEvent *event)
 void TChuckDrawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintOn(painter);
+}
+
+void TChuckDrawing::paintScene(const ChuckScene &scene, QPainter &painter, const QRectF &target)
+{
+    // A drawing of its own, never shown, laid out at the widget's natural
+    // size in a font sized in pixels: the painter's scale then takes it,
+    // words and all, to the target on a device of any resolution.
+    TChuckDrawing drawing;
+    drawing.resize(kPrintedSize, kPrintedSize);
+    QFont font = drawing.font();
+    font.setPixelSize(kPrintedFontPixels);
+    drawing.setFont(font);
+    drawing.setScene(scene);
+    const qreal side = std::min(target.width(), target.height());
+    painter.save();
+    painter.translate(target.center() - QPointF(side, side) / 2);
+    painter.scale(side / kPrintedSize, side / kPrintedSize);
+    painter.setClipRect(QRectF(0, 0, kPrintedSize, kPrintedSize));
+    drawing.paintOn(painter);
+    painter.restore();
+}
+
+void TChuckDrawing::paintOn(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font());
     painter.setPen(QPen(kFrame, 1));
@@ -299,6 +333,7 @@ void TChuckDrawing::paintEvent(QPaintEvent *)
     drawPart(painter);
     drawDirection(painter);
     drawHighSpot(painter);
+    drawStacksPut(painter);
     drawNotes(painter);
 }
 
@@ -431,6 +466,24 @@ void TChuckDrawing::drawHighSpot(QPainter &painter) const
     painter.drawText(highSpotLabelRect(), Qt::AlignCenter, tr("high"));
 }
 
+namespace {
+
+// The stacks' mark: a cross, upright.
+void drawCross(QPainter &painter, QPointF at, qreal arm)
+{
+    painter.setPen(QPen(kStacksPut, 2));
+    painter.drawLine(at - QPointF(arm, arm), at + QPointF(arm, arm));
+    painter.drawLine(at - QPointF(arm, -arm), at + QPointF(arm, -arm));
+}
+
+} // namespace
+
+void TChuckDrawing::drawStacksPut(QPainter &painter) const
+{
+    if (m_scene.stacksPut)
+        drawCross(painter, toScreen(magnified(*m_scene.stacksPut)), kStacksCross);
+}
+
 void TChuckDrawing::drawNotes(QPainter &painter) const
 {
     const QFontMetricsF metrics(font());
@@ -453,9 +506,20 @@ void TChuckDrawing::drawNotes(QPainter &painter) const
         painter.drawText(QRectF(textLeft, then.y() - line / 2, width() - textLeft, line),
             Qt::AlignLeft | Qt::AlignVCenter, tr("with the shims shown"));
     }
-    if (const int times = magnification(); times > 1) {
+    const int times = magnification();
+    if (times > 1) {
         painter.drawText(QRectF(kEdgeRoom + 4, height() - line - kEdgeRoom, width() - 2 * (kEdgeRoom + 4), line),
             Qt::AlignLeft | Qt::AlignVCenter, tr("Offset and shims drawn %1\u00d7 larger").arg(times));
+    }
+    if (m_scene.stacksPut) {
+        // Bottom left, above the magnification's note: the top is the
+        // dial's, and jaw 1's label stands there.
+        const QPointF at(kEdgeRoom + 8, height() - kEdgeRoom - line / 2 - (times > 1 ? line : 0));
+        drawCross(painter, at, kStacksCross - 2);
+        painter.setPen(kInk);
+        const qreal textLeft = at.x() + 10;
+        painter.drawText(QRectF(textLeft, at.y() - line / 2, width() - textLeft, line),
+            Qt::AlignLeft | Qt::AlignVCenter, tr("where the stacks put its centre"));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -19,6 +21,7 @@ struct ChuckScene {
     calc::Point centre;
     std::optional<calc::JawShims> shims;   // nothing: the part would not be held
     std::optional<calc::Point> runningNow; // where the dial reading puts the part
+    std::optional<calc::Point> stacksPut;  // where the stacks of blades put the part's centre
     std::optional<calc::AngleCount> direction;
     std::optional<calc::AngleCount> highSpot;
     int unitIndex = 1;
@@ -30,7 +33,8 @@ struct ChuckScene {
 // angles running clockwise, each shim on its jaw with its thickness beside
 // it, the part's circle at its offset with an arrow for the direction, and
 // with a dial reading a dashed circle where the part runs now, with a mark
-// at its high spot. An offset or a shim too small to see is drawn
+// at its high spot, and a cross where the stacks of blades put the part's
+// centre. An offset or a shim too small to see is drawn
 // larger than life, and the drawing says how much larger. A click on the
 // part's rim picks the high spot; anywhere else, the direction.
 class TChuckDrawing : public QWidget {
@@ -60,6 +64,11 @@ public:
 
     std::function<void(calc::AngleCount)> OnDirectionClick;
     std::function<void(calc::AngleCount)> OnHighSpotClick;
+
+    // Paints `scene` into `target` of a painter on any device (a printed
+    // page), drawn as this widget draws it at its natural size and scaled
+    // to fit, square and centred.
+    static void paintScene(const ChuckScene &scene, QPainter &painter, const QRectF &target);
 
     QSize sizeHint() const override { return {380, 380}; }
     QSize minimumSizeHint() const override { return {320, 320}; }
@@ -92,7 +101,9 @@ private:
     void drawRunningNow(QPainter &painter) const;
     void drawDirection(QPainter &painter) const;
     void drawHighSpot(QPainter &painter) const;
+    void drawStacksPut(QPainter &painter) const;
     void drawNotes(QPainter &painter) const;
+    void paintOn(QPainter &painter) const;
 
     ChuckScene m_scene;
 };

@@ -2,13 +2,19 @@
 
 #include "click_handler.h"
 #include "message_boxes.h"
+#include "paper_output.h"
+#include "stack_text.h"
 #include "ui_dialcorrection.h"
 #include "user_number_format.h"
 #include "window_lengths.h"
 
 #include <dial_correction.h>
 #include <length_text.h>
+#include <nice_settings.h>
+#include <shim_chart_store.h>
 
+#include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 
 namespace kestrova::ui {
@@ -16,16 +22,31 @@ namespace kestrova::ui {
 using settings::userNumberFormat;
 
 TDialCorrection::TDialCorrection(const calc::PartInJaws &part, calc::TenThousandths wantedOffset, int unitIndex,
-    std::optional<calc::TenThousandths> shimUsed, QWidget *parent)
+    std::optional<calc::TenThousandths> shimUsed, const settings::StoreLocations &stores, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::DialCorrection>()), m_part(part), m_wantedOffset(wantedOffset),
-      m_unitIndex(unitIndex == 0 ? 0 : 1), m_shimUsed(shimUsed)
+      m_unitIndex(unitIndex == 0 ? 0 : 1), m_shimUsed(shimUsed), m_stores(stores)
 {
     ui->setupUi(this);
+    setObjectName(QStringLiteral("DialCorrection")); // the settings key
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
     attachClick(ui->bAnyJaw, this, &TDialCorrection::bAnyJawClick);
+    attachClick(ui->bPrint, this, &TDialCorrection::bPrintClick);
+    attachClick(ui->bSavePdf, this, &TDialCorrection::bSavePdfClick);
+
+    m_stock = settings::storedShimStock(stores, unitOf(m_unitIndex));
+    ui->StackTolerance->setUnitIndex(m_unitIndex);
+    m_settings = new settings::TNiceSettings(this);
+    m_settings->setStoredProps({QStringLiteral("StackTolerance.Value")});
+    m_settings->setRegKey(QStringLiteral("Software\\Kestrova"));
+    m_settings->setStoreTarget(settings::TNiceSettings::stRegistry);
+    m_settings->setStoreLocations(stores);
+    m_settings->LoadSettings();
+    m_loadedTolerance = ui->StackTolerance->value();
+
     FormCreate(this); // errors reach whoever opens the window
     ui->eShimUsed->OnChange = [this] { eShimUsedChange(ui->eShimUsed); };
     ui->eReading->OnChange = [this] { eReadingChange(ui->eReading); };
+    ui->StackTolerance->OnChange = [this] { showCorrection(); };
     ui->eReading->setFocus(Qt::OtherFocusReason);
 }
 
@@ -33,6 +54,16 @@ TDialCorrection::~TDialCorrection()
 {
     ui->eShimUsed->OnChange = nullptr;
     ui->eReading->OnChange = nullptr;
+    ui->StackTolerance->OnChange = nullptr;
+}
+
+void TDialCorrection::done(int result)
+{
+    if (ui->StackTolerance->value() != m_loadedTolerance) {
+        runGuarded([this] { m_settings->SaveSettings(); });
+        m_loadedTolerance = ui->StackTolerance->value();
+    }
+    QDialog::done(result);
 }
 
 QString TDialCorrection::length(calc::TenThousandths count) const
@@ -95,6 +126,11 @@ void TDialCorrection::describeCorrection()
     ui->lShimToUse->clear();
     ui->lReason->setStyleSheet({});
     m_otherJaws.reset();
+    ui->lStack->clear();
+    ui->lStackGives->clear();
+    m_found.reset();
+    m_stack.reset();
+    m_stackOffset.reset();
 
     // An empty entry is not given yet, while 0.000 is a length: the part runs true.
     const auto shimUsed = lengthInEntry(ui->eShimUsed->text(), userNumberFormat());
@@ -156,6 +192,100 @@ void TDialCorrection::describeCorrection()
     if (!shim)
         ui->lReason->setStyleSheet(QStringLiteral("color: #a02020;"));
     ui->lReason->setText(reason);
+    m_found = found;
+    if (shim)
+        describeStack(found);
+}
+
+void TDialCorrection::describeStack(const calc::DialCorrection &found)
+{
+    // In the command line's words (correct --stock), as a sentence.
+    const std::optional<calc::TenThousandths> within = ui->StackTolerance->within();
+    m_stack = calc::stackFor(found.shim, unitOf(m_unitIndex), m_stock, within);
+    if (!m_stack) {
+        ui->lStack->setText(tr("The stock has too many blades, too fine, to search through."));
+        return;
+    }
+    ui->lStack->setText(stackLine(*m_stack, m_unitIndex, userNumberFormat()));
+    QString gives = m_stack->exact
+        ? tr("The stack is exactly the %1 wanted").arg(length(found.shim))
+        : (m_stack->over ? tr("The stack is %1 over the %2 wanted") : tr("The stack is %1 under the %2 wanted"))
+              .arg(stackOffBy(*m_stack, m_unitIndex, userNumberFormat()), length(found.shim));
+    if (within && !m_stack->within)
+        gives += tr("; no stack is within %1 of it, this is the nearest").arg(length(*within));
+    m_stackOffset = calc::offsetFor(m_part, m_stack->total);
+    if (m_stackOffset)
+        gives += tr("; it gives an offset of %1, with the chuck's error %2.")
+                     .arg(length(*m_stackOffset), length(*m_stackOffset + found.shown.chuckError));
+    else
+        gives += tr("; the part falls through with it.");
+    ui->lStackGives->setText(gives);
+}
+
+SetUpCard TDialCorrection::card() const
+{
+    const calc::NumberFormat format = userNumberFormat();
+    SetUpCard card;
+    card.title = tr("Set-up card: correct from a dial reading");
+    card.part = cardPartLine(m_part, m_unitIndex, format);
+    card.asked << tr("Offset wanted %1, packing one jaw.").arg(length(m_wantedOffset));
+    const auto shimUsed = lengthInEntry(ui->eShimUsed->text(), format);
+    const auto reading = lengthInEntry(ui->eReading->text(), format);
+    if (shimUsed && reading)
+        card.asked << tr("Shim used %1, dial reading %2 (total swing).").arg(length(*shimUsed), length(*reading));
+    if (m_found) {
+        card.asked << tr("The part runs at an offset of %1; the chuck's error is %2.")
+                          .arg(ui->lOffsetNow->text(),
+                              ui->lChuckError->text().isEmpty() ? QStringLiteral("\u2014") : ui->lChuckError->text());
+    }
+    card.asked << stackChoiceLine(ui->StackTolerance->within(), m_unitIndex, format);
+    if (m_found && m_found->givesShim()) {
+        // Packing one jaw, the part goes away from it: jaw 1, toward 180 degrees.
+        constexpr calc::AngleCount kAwayFromJaw1 = calc::kFullTurn / 2;
+        ChuckScene scene;
+        scene.part = m_part;
+        scene.unitIndex = m_unitIndex;
+        scene.shims = calc::JawShims{m_found->shim, 0, 0};
+        scene.centre = calc::offsetToward(m_wantedOffset, kAwayFromJaw1);
+        scene.runningNow = calc::offsetToward(m_found->shown.runsAt, kAwayFromJaw1);
+        if (m_wantedOffset > 0)
+            scene.direction = kAwayFromJaw1;
+        if (m_stackOffset)
+            scene.stacksPut = calc::offsetToward(*m_stackOffset + m_found->shown.chuckError, kAwayFromJaw1);
+        card.drawing = scene;
+        card.jaws.push_back({tr("Jaw 1, the one packed"), length(m_found->shim),
+            m_stack ? stackLine(*m_stack, m_unitIndex, format) : ui->lStack->text(),
+            m_stack ? stackDistance(*m_stack, ui->StackTolerance->within(), m_unitIndex, format) : QString()});
+    }
+    for (const QLabel *label : {ui->lStackGives, ui->lReason}) {
+        if (!label->text().isEmpty())
+            card.results << label->text();
+    }
+    return card;
+}
+
+void TDialCorrection::bPrintClick(QObject *)
+{
+    const SetUpCard shown = card();
+    printThroughDialog(this, shown.title,
+        tr("No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere."),
+        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
+}
+
+void TDialCorrection::bSavePdfClick(QObject *)
+{
+    const std::optional<QString> path = askPdfPath(this, settings::storedPdfFolder(m_stores), tr("Set-up card.pdf"));
+    if (!path)
+        return;
+    saveCardAsPdf(*path, localPageSize());
+    settings::storePdfFolder(m_stores, QFileInfo(*path).absolutePath());
+}
+
+void TDialCorrection::saveCardAsPdf(const QString &path, const QPageSize &pageSize) const
+{
+    const SetUpCard shown = card();
+    writePdf(path, pageSize, shown.title,
+        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
 }
 
 } // namespace kestrova::ui

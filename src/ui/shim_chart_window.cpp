@@ -2,6 +2,7 @@
 
 #include "click_handler.h"
 #include "event_guard.h"
+#include "paper_output.h"
 #include "ui_shimchart.h"
 #include "user_number_format.h"
 
@@ -10,26 +11,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 
 namespace kestrova::ui {
 
@@ -38,7 +30,6 @@ using settings::userNumberFormat;
 namespace {
 
 constexpr int kReadablePage = 25; // rows the default step aims at
-constexpr int kPrintResolution = 600;
 
 // A feeler gauge set, for a first start.
 const std::vector<calc::StockShim> kMillimetreStock{{calc::Unit::Millimetre, 500}, {calc::Unit::Millimetre, 1000},
@@ -278,19 +269,9 @@ void TShimChart::bCopyClick(QObject *)
 
 void TShimChart::bPrintClick(QObject *)
 {
-    // Without a printer Qt prints to PDF, which Windows' print dialog will
-    // not show at all: the button would do nothing.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw std::runtime_error(
-            tr("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.").toStdString());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(localPageSize());
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printChart(printer);
+    printThroughDialog(this, windowTitle(),
+        tr("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere."),
+        [this](QPagedPaintDevice &device) { printChart(device); });
 }
 
 void TShimChart::printChart(QPagedPaintDevice &device) const
@@ -309,50 +290,20 @@ void TShimChart::printChart(QPagedPaintDevice &device) const
 
 void TShimChart::bSavePdfClick(QObject *)
 {
-    // The user's documents the first time (home where there is no such
-    // folder), then the folder last saved to while it is there.
-    QString folder = m_pdfFolder;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    QFileDialog dialog(this, tr("Save as PDF"), folder, tr("PDF documents (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SavePdfDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds ".pdf" itself, so it asks before replacing the file
-    // that is really written.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
     //: The file name the PDF is first offered under
-    dialog.selectFile(tr("Shim chart.pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> path = askPdfPath(this, m_pdfFolder, tr("Shim chart.pdf"));
+    if (!path)
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    saveAsPdf(path, localPageSize());
-    m_pdfFolder = QFileInfo(path).absolutePath();
+    saveAsPdf(*path, localPageSize());
+    m_pdfFolder = QFileInfo(*path).absolutePath();
     saveSettings();
 }
 
 void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(tr("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(tr("Shim chart"));
-        writer.setCreator(QStringLiteral("Kestrova"));
-        writer.setResolution(kPrintResolution);
-        writer.setPageSize(pageSize);
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        printChart(writer);
-    }
-    if (!file.commit())
-        throw std::runtime_error(tr("Cannot save %1: %2").arg(path, file.errorString()).toStdString());
+    writePdf(path, pageSize, tr("Shim chart"), [this](QPagedPaintDevice &device) { printChart(device); });
 }
 
-QPageSize TShimChart::localPageSize()
-{
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
-}
+QPageSize TShimChart::localPageSize() { return ui::localPageSize(); }
 
 } // namespace kestrova::ui

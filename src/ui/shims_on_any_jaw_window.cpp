@@ -2,20 +2,26 @@
 
 #include "chuck_drawing.h"
 #include "event_guard.h"
+#include "paper_output.h"
 #include "remembered_entry.h"
+#include "stack_text.h"
 #include "ui_shimsonanyjaw.h"
 #include "user_number_format.h"
 #include "window_angles.h"
 #include "window_lengths.h"
 
 #include <any_jaw_shims.h>
+#include <extended.h>
 #include <length_in_unit.h>
 #include <length_text.h>
 #include <nice_settings.h>
+#include <shim_chart_store.h>
 
 #include <QClipboard>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QStringList>
 
 namespace kestrova::ui {
@@ -77,7 +83,8 @@ struct ShimsOnAnyJawWindow::Question {
 
 ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitIndex,
     const settings::StoreLocations &stores, const std::optional<AnyJawSetUp> &setUp, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::ShimsOnAnyJaw>()), m_part(part), m_unitIndex(unitIndex == 0 ? 0 : 1)
+    : QDialog(parent), ui(std::make_unique<Ui::ShimsOnAnyJaw>()), m_part(part), m_unitIndex(unitIndex == 0 ? 0 : 1),
+      m_stores(stores), m_stock(settings::storedShimStock(stores, unitOf(m_unitIndex)))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("ShimsOnAnyJaw")); // the settings key
@@ -94,6 +101,8 @@ ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitI
             new RememberedEntry(QLatin1String(kRemembered[i].name), all[i], kRemembered[i].kind, m_unitIndex, this);
         stored << QStringLiteral("%1.Value").arg(QLatin1String(kRemembered[i].name));
     }
+    ui->StackTolerance->setUnitIndex(m_unitIndex); // before its value is loaded
+    stored << QStringLiteral("StackTolerance.Value");
     const auto settingsFor = [&](const QStringList &props) {
         auto *settings = new settings::TNiceSettings(this);
         settings->setStoredProps(props);
@@ -119,7 +128,10 @@ ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitI
     connect(ui->cbQuick, &QComboBox::activated, this, [this](int index) { runGuarded([&] { onQuickChoice(index); }); });
     connect(ui->bUseShown, &QPushButton::clicked, this, [this] { runGuarded([&] { useShownShims(); }); });
     connect(ui->bCopy, &QPushButton::clicked, this, [this] { runGuarded([&] { copyToClipboard(); }); });
+    connect(ui->bPrint, &QPushButton::clicked, this, [this] { runGuarded([&] { printCard(); }); });
+    connect(ui->bSavePdf, &QPushButton::clicked, this, [this] { runGuarded([&] { saveCard(); }); });
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
+    ui->StackTolerance->OnChange = [this] { showShims(); };
     ui->drawing->OnDirectionClick = [this](calc::AngleCount angle) { setDirection(angle); };
     ui->drawing->OnHighSpotClick = [this](calc::AngleCount angle) { setHighSpot(angle); };
     showShims();
@@ -130,6 +142,7 @@ ShimsOnAnyJawWindow::~ShimsOnAnyJawWindow()
 {
     for (TDecimalEntry *entry : entries())
         entry->OnChange = nullptr;
+    ui->StackTolerance->OnChange = nullptr;
 }
 
 void ShimsOnAnyJawWindow::retranslate()
@@ -166,6 +179,7 @@ QStringList ShimsOnAnyJawWindow::rememberedValues() const
     QStringList values;
     for (const RememberedEntry *entry : m_remembered)
         values << entry->value();
+    values << ui->StackTolerance->value();
     return values;
 }
 
@@ -279,8 +293,11 @@ void ShimsOnAnyJawWindow::showShims()
     QLabel *const shimLabels[] = {ui->lShim1, ui->lShim2, ui->lShim3};
     for (QLabel *label : shimLabels)
         label->clear();
+    for (QLabel *label : {ui->lStack1, ui->lStack2, ui->lStack3, ui->lStacksGive})
+        label->clear();
     ui->lMessage->setStyleSheet({});
     m_shown.reset();
+    m_stacks.clear();
 
     ChuckScene scene = sceneFor(asked);
     if (!asked.missing.isEmpty()) {
@@ -297,6 +314,7 @@ void ShimsOnAnyJawWindow::showShims()
             shimLabels[i]->setText(length(found.shims[i]));
         scene.shims = found.shims;
         scene.labelled = true;
+        showStacks(found, asked, scene);
         if (asked.dial)
             message = tr("With the dial's reading: the chuck's error taken off.");
         break;
@@ -327,6 +345,48 @@ void ShimsOnAnyJawWindow::showShims()
         ui->lMessage->setStyleSheet(QStringLiteral("color: #a02020;"));
     ui->lMessage->setText(message);
     ui->drawing->setScene(scene);
+}
+
+void ShimsOnAnyJawWindow::showStacks(const calc::AnyJawShims &found, const Question &asked, ChuckScene &scene)
+{
+    const calc::NumberFormat format = userNumberFormat();
+    const std::optional<calc::TenThousandths> within = ui->StackTolerance->within();
+    m_stacks = calc::stacksFromOneDrawer(found.shims, unitOf(m_unitIndex), m_stock, within);
+    QLabel *const stackLabels[] = {ui->lStack1, ui->lStack2, ui->lStack3};
+    calc::JawShims totals{};
+    bool searched = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (found.shims[i] == 0)
+            continue; // no shim, no stack
+        if (!m_stacks[i]) {
+            stackLabels[i]->setText(tr("Too many blades, too fine, to search through."));
+            searched = false;
+            continue;
+        }
+        totals[i] = m_stacks[i]->total;
+        stackLabels[i]->setText(tr("%1 (%2)").arg(
+            stackLine(*m_stacks[i], m_unitIndex, format), stackDistance(*m_stacks[i], within, m_unitIndex, format)));
+    }
+    if (!searched)
+        return;
+    // Where the stacks put the centre, by the reverse solve, and with a
+    // reading the chuck's error on top: where the part will run.
+    const std::optional<calc::Point> centre = calc::centreFor(m_part, totals);
+    if (!centre) {
+        ui->lStacksGive->setText(tr("The stacks would not hold the part."));
+        return;
+    }
+    namespace ext = calc::ext;
+    const calc::Point runs{ext::add(centre->x, found.chuckError.x), ext::add(centre->y, found.chuckError.y)};
+    const calc::Point wanted = calc::offsetToward(asked.offset, asked.toward);
+    const auto lengthOf = [](calc::Extended x, calc::Extended y) {
+        return ext::roundToCount(ext::sqrt(ext::add(ext::mul(x, x), ext::mul(y, y))));
+    };
+    ui->lStacksGive->setText(
+        tr("The stacks put the part's centre at an offset of %1 toward %2\u00b0, %3 from where it was wanted.")
+            .arg(length(lengthOf(runs.x, runs.y)), angleText(calc::angleOf(runs), format),
+                length(lengthOf(ext::sub(runs.x, wanted.x), ext::sub(runs.y, wanted.y)))));
+    scene.stacksPut = runs;
 }
 
 void ShimsOnAnyJawWindow::showQuickChoiceOf(const QString &toward)
@@ -399,6 +459,73 @@ void ShimsOnAnyJawWindow::copyToClipboard()
     if (!ui->lMessage->text().isEmpty())
         lines << ui->lMessage->text();
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+SetUpCard ShimsOnAnyJawWindow::card() const
+{
+    const calc::NumberFormat format = userNumberFormat();
+    // An entry with its unit's mark, as the window reads it; a text that is no length as it stands.
+    const auto withMark = [&](const TDecimalEntry *entry) {
+        const auto count = lengthInEntry(entry->text(), format);
+        return count ? length(*count) : entry->text();
+    };
+    SetUpCard card;
+    card.title = tr("Set-up card: shims on any jaw");
+    card.part = cardPartLine(m_part, m_unitIndex, format);
+    if (!ui->eOffset->text().isEmpty())
+        card.asked << tr("Offset wanted %1 toward %2\u00b0 (from jaw 1, clockwise looking at the chuck face).")
+                          .arg(withMark(ui->eOffset), ui->eToward->text());
+    if (!ui->eReading->text().isEmpty())
+        card.asked << tr("Dial reading %1, highest at %2\u00b0, with %3, %4 and %5 under jaws 1, 2 and 3.")
+                          .arg(withMark(ui->eReading), ui->eHighSpot->text(), withMark(ui->eUsed1),
+                              withMark(ui->eUsed2), withMark(ui->eUsed3));
+    if (ui->eOffset->text().isEmpty() && !ui->eReading->text().isEmpty())
+        card.asked << tr("Wanted: the part trued up.");
+    card.asked << stackChoiceLine(ui->StackTolerance->within(), m_unitIndex, format);
+    card.drawing = ui->drawing->scene();
+    if (m_shown) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            SetUpCard::Jaw jaw{tr("Jaw %1").arg(i + 1), length((*m_shown)[i]), tr("no shim"), {}};
+            if (i < m_stacks.size() && (*m_shown)[i] != 0) {
+                if (const std::optional<calc::Stack> &stack = m_stacks[i]) {
+                    jaw.stack = stackLine(*stack, m_unitIndex, format);
+                    jaw.distance = stackDistance(*stack, ui->StackTolerance->within(), m_unitIndex, format);
+                } else {
+                    jaw.stack = tr("Too many blades, too fine, to search through.");
+                }
+            }
+            card.jaws.push_back(jaw);
+        }
+    }
+    for (const QLabel *label : {ui->lStacksGive, ui->lMessage}) {
+        if (!label->text().isEmpty())
+            card.results << label->text();
+    }
+    return card;
+}
+
+void ShimsOnAnyJawWindow::printCard()
+{
+    const SetUpCard shown = card();
+    printThroughDialog(this, shown.title,
+        tr("No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere."),
+        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
+}
+
+void ShimsOnAnyJawWindow::saveCard()
+{
+    const std::optional<QString> path = askPdfPath(this, settings::storedPdfFolder(m_stores), tr("Set-up card.pdf"));
+    if (!path)
+        return;
+    saveCardAsPdf(*path, localPageSize());
+    settings::storePdfFolder(m_stores, QFileInfo(*path).absolutePath());
+}
+
+void ShimsOnAnyJawWindow::saveCardAsPdf(const QString &path, const QPageSize &pageSize) const
+{
+    const SetUpCard shown = card();
+    writePdf(path, pageSize, shown.title,
+        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
 }
 
 void ShimsOnAnyJawWindow::setDirection(calc::AngleCount angle)

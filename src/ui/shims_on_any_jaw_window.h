@@ -1,9 +1,15 @@
 #pragma once
 
+#include "set_up_card.h"
+
+#include <any_jaw_shims.h>
 #include <chuck.h>
+#include <shim_stack.h>
+#include <shim_stock.h>
 #include <store_locations.h>
 
 #include <QDialog>
+#include <QPageSize>
 
 #include <array>
 #include <memory>
@@ -37,8 +43,12 @@ struct AnyJawSetUp {
 // from a dial reading with the shims in use, to true a part up or correct
 // an offset. It takes the calculator's diameter, jaw width and unit; the
 // shims follow every change of an entry, and a drawing of the chuck face
-// shows them. The entries are remembered with the other settings, under a
-// key of their own, when the window closes having changed them.
+// shows them. Each shim comes with its stack of blades, all from one
+// drawer (the user's stock, as the shim chart keeps it), and the window
+// says where the stacks put the part's centre; the drawing marks it. The
+// entries and how the stacks are chosen are remembered with the other
+// settings, under a key of their own, when the window closes having
+// changed them. A set-up card of it all prints or goes to a PDF.
 class ShimsOnAnyJawWindow : public QDialog {
     Q_OBJECT
     // The entries as an earlier version stored them, in one text: read
@@ -52,6 +62,11 @@ public:
 
     // Closing saves the entries the user changed.
     void done(int result) override;
+
+    // The set-up card for the entries as they are, and the card written as
+    // a PDF in one step (std::runtime_error on failure).
+    SetUpCard card() const;
+    void saveCardAsPdf(const QString &path, const QPageSize &pageSize) const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -71,6 +86,11 @@ private:
     void setHighSpot(calc::AngleCount angle);
 
     void showShims();
+    // The shims' stacks from one drawer and where they put the part's
+    // centre, the chuck's error added; marked on the scene.
+    void showStacks(const calc::AnyJawShims &found, const Question &asked, ChuckScene &scene);
+    void printCard();
+    void saveCard();
     ChuckScene sceneFor(const Question &asked) const;
     void showQuickChoiceOf(const QString &toward);
     void applySetUp(const AnyJawSetUp &setUp);
@@ -88,6 +108,9 @@ private:
     calc::PartInJaws m_part;
     int m_unitIndex = 1;
     std::optional<calc::JawShims> m_shown; // the shims the window shows
+    settings::StoreLocations m_stores;
+    std::vector<calc::StockShim> m_stock;
+    std::vector<std::optional<calc::Stack>> m_stacks; // for the shims shown, jaw by jaw
     QStringList m_loadedValues;
 };
 

@@ -5,15 +5,26 @@
 #include <dial_correction_window.h>
 #include <error_box.h>
 #include <event_guard.h>
+#include <modal_boxes.h>
 #include <test_environment.h>
 
 #include <decimal_entry.h>
+#include <stack_tolerance_choice.h>
+#include <store_locations.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -26,14 +37,56 @@ namespace {
 // 50 mm part, 10 mm jaws, 2 mm wanted: the calculated shim is 3 mm.
 constexpr calc::PartInJaws kPart{500000, 100000};
 
+// A value of a key as stored (the registry on Windows); empty when there is none.
+QString stored(const test::TemporaryStores &stores, const std::u16string &key, const std::u16string &name)
+{
+    const auto store = settings::openRegistryStore(stores.locations(), key);
+    QString value;
+    try {
+        value = QString::fromStdU16String(store->read(name));
+    } catch (...) {
+        // none
+    }
+    store->close();
+    return value;
+}
+
+// The shim stock as the shim chart stores it.
+void writeShimStock(const test::TemporaryStores &stores, const QString &stock)
+{
+    const auto store = settings::openRegistryStore(stores.locations(), u"Software\\Kestrova\\ShimChart");
+    store->write(u"ShimStock", stock.toStdU16String());
+    store->close();
+}
+
+QStringList list(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *text : texts)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+// A drawer of mm blades, with two of one and three of another.
+const QString kDrawer =
+    QStringLiteral("mm:0.020;0.030;0.040;0.050;x2;0.100;0.200;0.300;0.400;0.500;0.700;1.000;x3;1.500;2.000;x2;5.000");
+
 struct Correction {
+    test::TemporaryStores stores;
     std::unique_ptr<ui::TDialCorrection> window;
 
+    // `stock` the shim chart's, when one is stored.
     Correction(calc::TenThousandths wanted, std::optional<calc::TenThousandths> shimUsed, int unitIndex = 1,
-        calc::PartInJaws part = kPart)
-        : window(std::make_unique<ui::TDialCorrection>(part, wanted, unitIndex, shimUsed))
+        calc::PartInJaws part = kPart, const QString &stock = {})
     {
+        if (!stock.isEmpty())
+            writeShimStock(stores, stock);
+        window = std::make_unique<ui::TDialCorrection>(part, wanted, unitIndex, shimUsed, stores.locations());
         window->show();
+    }
+    ui::StackToleranceChoice *tolerance() const
+    {
+        return window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
     }
     ui::TDecimalEntry *entry(const char *name) const
     {
@@ -67,6 +120,12 @@ private Q_SLOTS:
     void emptyEntriesStayEmpty_data();
     void emptyEntriesStayEmpty();
     void enterKeepsTheAnswerAndEscCloses();
+    void theStackUnderTheShim_data();
+    void theStackUnderTheShim();
+    void theToleranceChangesTheStackAndIsRemembered();
+    void keyboardAloneInANaturalOrder();
+    void theCardIsSavedAsAOnePagePdf();
+    void printWithoutAPrinterSaysSo();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -278,6 +337,201 @@ void DialCorrectionWindowTest::enterKeepsTheAnswerAndEscCloses()
     }
     QTest::keyClick(correction.entry("eReading"), Qt::Key_Escape);
     QVERIFY(!correction.window->isVisible());
+}
+
+void DialCorrectionWindowTest::theStackUnderTheShim_data()
+{
+    QTest::addColumn<QString>("stock"); // as the shim chart stores it; empty for none stored
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QString>("gives");
+
+    // 3 mm used, the dial swings 4.15: 2.888 mm to use, the chuck adds 0.075 mm.
+    QTest::newRow("the chart's stock, two of a blade")
+        << kDrawer << "2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"
+        << "The stack is 0.003mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the chuck's error "
+           "2.002mm.";
+    QTest::newRow("no stock stored: the chart's starting feelers")
+        << QString() << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
+        << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
+           "1.508mm.";
+    QTest::newRow("an inch blade in a mm stack, exactly 25.4 times")
+        << QStringLiteral("mm:1.000;x2;inch:0.035") << "1.000mm + 1.000mm + 0.035\" = 2.889mm"
+        << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.926mm, with the chuck's error "
+           "2.001mm.";
+    QTest::newRow("a stock that is not ours: the starting feelers")
+        << QStringLiteral("furlong:1") << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
+        << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
+           "1.508mm.";
+}
+
+void DialCorrectionWindowTest::theStackUnderTheShim()
+{
+    QFETCH(QString, stock);
+    QFETCH(QString, stack);
+    QFETCH(QString, gives);
+
+    Correction correction(20000, std::nullopt, 1, kPart, stock);
+    QCOMPARE(correction.label("lStack"), QString()); // nothing to stack yet
+    correction.type("eShimUsed", QStringLiteral("3"));
+    correction.type("eReading", QStringLiteral("4.15"));
+    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("2.888mm"));
+    QCOMPARE(correction.label("lStack"), stack);
+    QCOMPARE(correction.label("lStackGives"), gives);
+
+    // No shim to use, no stack.
+    correction.type("eShimUsed", QStringLiteral("30"));
+    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("none"));
+    QCOMPARE(correction.label("lStack"), QString());
+    QCOMPARE(correction.label("lStackGives"), QString());
+}
+
+void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
+{
+    test::TemporaryStores stores;
+    writeShimStock(stores, kDrawer);
+    const auto open = [&stores] {
+        auto window = std::make_unique<ui::TDialCorrection>(kPart, 20000, 1, 30000, stores.locations());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return window;
+    };
+    auto window = open();
+    auto *reading = window->findChild<ui::TDecimalEntry *>(QStringLiteral("eReading"));
+    reading->setFocus();
+    QTest::keyClicks(reading, QStringLiteral("4.15"));
+    const auto label = [&](const char *name) { return window->findChild<QLabel *>(QLatin1String(name))->text(); };
+    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+
+    // Ticked with no tolerance yet: still the nearest. Then the fewest blades within 0.02.
+    auto *choice = window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
+    choice->withinBox()->setFocus();
+    QTest::keyClick(choice->withinBox(), Qt::Key_Space);
+    QVERIFY(choice->withinBox()->isChecked());
+    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QTest::keyClick(choice->withinBox(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(choice->toleranceEntry()));
+    QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("0.02"));
+    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.200mm = 2.900mm"));
+    QCOMPARE(label("lStackGives"),
+        QStringLiteral("The stack is 0.013mm over the 2.888mm wanted; it gives an offset of 1.933mm, with the "
+                       "chuck's error 2.008mm."));
+    // Within 0.001 none is: the nearest, and it says so.
+    QTest::keyClick(choice->toleranceEntry(), Qt::Key_Backspace);
+    QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("01"));
+    QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.001"));
+    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStackGives"),
+        QStringLiteral("The stack is 0.003mm over the 2.888mm wanted; no stack is within 0.001mm of it, this is "
+                       "the nearest; it gives an offset of 1.927mm, with the chuck's error 2.002mm."));
+    window->reject();
+    QCOMPARE(stored(stores, u"Software\\Kestrova\\DialCorrection", u"StackTolerance.Value"),
+        QStringLiteral("within mm:0.001"));
+
+    // The next time: as left, and unticking brings the nearest back.
+    window = open();
+    choice = window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
+    QVERIFY(choice->withinBox()->isChecked());
+    QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.001"));
+    reading = window->findChild<ui::TDecimalEntry *>(QStringLiteral("eReading"));
+    reading->setFocus();
+    QTest::keyClicks(reading, QStringLiteral("4.15"));
+    choice->withinBox()->setFocus();
+    QTest::keyClick(choice->withinBox(), Qt::Key_Space);
+    QCOMPARE(label("lStackGives"),
+        QStringLiteral("The stack is 0.003mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the "
+                       "chuck's error 2.002mm."));
+}
+
+void DialCorrectionWindowTest::keyboardAloneInANaturalOrder()
+{
+    Correction correction(20000, 30000, 1, kPart, kDrawer);
+    QApplication::setActiveWindow(correction.window.get());
+    correction.entry("eShimUsed")->setFocus();
+    const auto walk = [](int steps) {
+        QStringList order;
+        for (int i = 0; i < steps; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return order;
+    };
+    QCOMPARE(walk(7), list({"eShimUsed", "eReading", "cbWithin", "bPrint", "bSavePdf", "bClose", "eShimUsed"}));
+
+    // Ticked, the tolerance joins the order after its box; Enter there, in
+    // it or on a card's button keeps the window and its answer.
+    correction.type("eReading", QStringLiteral("4.15"));
+    correction.tolerance()->withinBox()->setChecked(true);
+    correction.entry("eShimUsed")->setFocus();
+    QCOMPARE(walk(5), list({"eShimUsed", "eReading", "cbWithin", "eTolerance", "bPrint"}));
+    for (QWidget *widget : {static_cast<QWidget *>(correction.tolerance()->withinBox()),
+             static_cast<QWidget *>(correction.tolerance()->toleranceEntry()),
+             correction.window->findChild<QWidget *>(QStringLiteral("bPrint")),
+             correction.window->findChild<QWidget *>(QStringLiteral("bSavePdf"))}) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY2(correction.window->isVisible(), qPrintable(widget->objectName()));
+        QCOMPARE(correction.label("lShimToUse"), QStringLiteral("2.888mm"));
+    }
+    QTest::keyClick(correction.tolerance()->toleranceEntry(), Qt::Key_Escape);
+    QVERIFY(!correction.window->isVisible());
+}
+
+namespace {
+
+// The PDF checks read the file with poppler's tools, where they are installed.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+void DialCorrectionWindowTest::theCardIsSavedAsAOnePagePdf()
+{
+    Correction correction(20000, 30000, 1, kPart, kDrawer);
+    correction.type("eReading", QStringLiteral("4.15"));
+    const QString pdf = correction.stores.path() + QStringLiteral("/card.pdf");
+    correction.window->saveCardAsPdf(pdf, QPageSize(QPageSize::A4));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5).startsWith("%PDF"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("no pdfinfo and pdftotext to read the PDF with");
+    if (qEnvironmentVariableIsSet("KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KEEP_PDF") + QStringLiteral("dial-card.pdf"));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("595 x 842 pts (A4)")), qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
+                             .simplified();
+    for (const QString &expected : {QStringLiteral("Set-up card: correct from a dial reading"),
+             QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm, in mm."),
+             QStringLiteral("Offset wanted 2.000mm, packing one jaw."),
+             QStringLiteral("Shim used 3.000mm, dial reading 4.150mm (total swing)."), QStringLiteral("2.888mm"),
+             QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"),
+             QStringLiteral("0.003mm over"), QStringLiteral("with the chuck's error 2.002mm"),
+             QStringLiteral("Each stack is the nearest its shim the stock makes."),
+             QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
+}
+
+void DialCorrectionWindowTest::printWithoutAPrinterSaysSo()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here: Print would open the print dialog");
+    test::ModalBoxes boxes;
+    Correction correction(20000, 30000);
+    QTest::mouseClick(correction.window->findChild<QPushButton *>(QStringLiteral("bPrint")), Qt::LeftButton);
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY2(boxes.seen.constFirst().text.contains(
+                 QStringLiteral("No printer is installed. Save as PDF keeps the set-up card as a file")),
+        qPrintable(boxes.seen.constFirst().text));
 }
 
 QTEST_MAIN(DialCorrectionWindowTest)

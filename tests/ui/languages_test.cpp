@@ -88,7 +88,7 @@ void LanguagesTest::menuSwitchesEveryOpenWindow()
     ui::TForm1 calculator(values, stores.locations());
     calculator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-    ui::TDialCorrection dial({500000, 100000}, 20000, 1, 30000, &calculator);
+    ui::TDialCorrection dial({500000, 100000}, 20000, 1, 30000, stores.locations(), &calculator);
     dial.show();
     auto *calculate = calculator.findChild<QPushButton *>(QStringLiteral("Button3"));
     auto *reason = dial.findChild<QLabel *>(QStringLiteral("lReason"));

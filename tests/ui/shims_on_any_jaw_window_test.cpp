@@ -8,17 +8,30 @@
 #include <dial_correction_window.h>
 #include <error_box.h>
 #include <event_guard.h>
+#include <modal_boxes.h>
+#include <shim_chart_window.h>
 #include <shims_on_any_jaw_window.h>
+#include <stack_tolerance_choice.h>
 #include <store_locations.h>
 #include <test_environment.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -61,11 +74,12 @@ struct Window {
 };
 
 const std::u16string kKey = u"Software\\Kestrova\\ShimsOnAnyJaw";
+const std::u16string kChartKey = u"Software\\Kestrova\\ShimChart";
 
-// A value of the window's key as stored (the registry on Windows).
-QString stored(const test::TemporaryStores &stores, const std::u16string &name)
+// A value of the window's key, or another's, as stored (the registry on Windows).
+QString stored(const test::TemporaryStores &stores, const std::u16string &name, const std::u16string &key = kKey)
 {
-    const auto store = settings::openRegistryStore(stores.locations(), kKey);
+    const auto store = settings::openRegistryStore(stores.locations(), key);
     QString value;
     try {
         value = QString::fromStdU16String(store->read(name));
@@ -82,6 +96,27 @@ QStringList list(std::initializer_list<const char *> texts)
     for (const char *text : texts)
         out << QString::fromUtf8(text);
     return out;
+}
+
+// An entry of the shim chart's key, as the chart stores it.
+void writeChartEntry(const test::TemporaryStores &stores, const std::u16string &name, const QString &text)
+{
+    const auto store = settings::openRegistryStore(stores.locations(), kChartKey);
+    store->write(name, text.toStdU16String());
+    store->close();
+}
+
+// A drawer of mm blades, with two of one and three of another.
+const QString kDrawer =
+    QStringLiteral("mm:0.020;0.030;0.040;0.050;x2;0.100;0.200;0.300;0.400;0.500;0.700;1.000;x3;1.500;2.000;x2;5.000");
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -114,6 +149,14 @@ private Q_SLOTS:
     void fallingThroughAfterAReadingSaysWhichWay();
     void copyPutsTheInputsAndTheShimsOnTheClipboard();
     void theDialWindowsDeadEndOpensItWithTheReading();
+    void stacksComeFromOneDrawer_data();
+    void stacksComeFromOneDrawer();
+    void theToleranceChangesTheStacksAndIsRemembered();
+    void theCardIsSavedAsAOnePagePdf_data();
+    void theCardIsSavedAsAOnePagePdf();
+    void saveAsPdfSharesTheChartsFolder();
+    void printWithoutAPrinterSaysSo();
+    void aStockTheChartSavesIsTheOneStacked();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -224,13 +267,14 @@ void ShimsOnAnyJawWindowTest::keyboardAloneInANaturalOrder()
     Window shown(stores);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(shown.entry("eOffset")));
     QStringList order;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    // The tolerance's entry is passed over while "Stacks within" is not ticked.
     QCOMPARE(order,
         list({"eOffset", "eToward", "cbQuick", "eUsed1", "eUsed2", "eUsed3", "bUseShown", "eReading", "eHighSpot",
-            "bCopy", "bClose"}));
+            "cbWithin", "bCopy", "bPrint", "bSavePdf", "bClose"}));
 
     // Enter in an entry or on a button keeps the window and its answer; Esc closes it.
     shown.type("eOffset", QStringLiteral("2"));
@@ -416,7 +460,7 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     // 0.05 mm wanted, a 0.075 mm shim, the dial swings 0.3 mm: the chuck
     // alone sets the part 0.1 mm out. Jaws 2 and 3 bring it back.
     test::TemporaryStores stores;
-    ui::TDialCorrection correction(kPart, 500, 1, 750);
+    ui::TDialCorrection correction(kPart, 500, 1, 750, stores.locations());
     std::optional<ui::AnyJawSetUp> opened;
     correction.OpenShimsOnAnyJaw = [&](const ui::AnyJawSetUp &setUp) { opened = setUp; };
     correction.show();
@@ -426,8 +470,16 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     QTest::keyClicks(reading, QStringLiteral("0.3"));
     auto *button = correction.findChild<QPushButton *>(QStringLiteral("bAnyJaw"));
     QVERIFY(button->isVisible());
-    // Tab from the reading (which re-renders it as 0.300) reaches the button, and Space opens the window.
+    // Tab from the reading (which re-renders it as 0.300) goes on to the
+    // button, past the stacks' choice and the card's buttons, and Space
+    // opens the window.
     QTest::keyClick(reading, Qt::Key_Tab);
+    QStringList passed;
+    for (int i = 0; i < 4 && QApplication::focusWidget() != button; ++i) {
+        passed << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(passed, list({"cbWithin", "bPrint", "bSavePdf"}));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
     QTest::keyClick(button, Qt::Key_Space);
     QVERIFY(opened);
@@ -596,6 +648,223 @@ void ShimsOnAnyJawWindowTest::fallingThroughAfterAReadingSaysWhichWay()
         message.contains(QStringLiteral(
             "to run where wanted, with the chuck's error taken off, it must be packed 31.000mm toward 0.000\u00b0")),
         qPrintable(message));
+}
+
+void ShimsOnAnyJawWindowTest::stacksComeFromOneDrawer_data()
+{
+    QTest::addColumn<QString>("stock"); // as the shim chart stores it; empty for none stored
+    QTest::addColumn<calc::TenThousandths>("width");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stacks");
+    QTest::addColumn<QString>("gives");
+
+    QTest::newRow("two jaws from a feeler drawer")
+        << kDrawer << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
+        << list({"", "1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over)",
+               "5.000mm + 2.000mm + 2.000mm + 0.700mm + 0.200mm + 0.040mm = 9.940mm (0.003mm over)"})
+        << QStringLiteral("The stacks put the part's centre at an offset of 6.002mm toward 44.998\u00b0, 0.002mm from "
+                          "where it was wanted.");
+    QTest::newRow("one drawer: the thickest shim takes its blades first")
+        << QStringLiteral("mm:1.000;2.000") << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
+        << list({"", "none = 0.000mm (2.879mm under)", "2.000mm + 1.000mm = 3.000mm (6.937mm under)"})
+        << QStringLiteral("The stacks put the part's centre at an offset of 2.000mm toward 60.000\u00b0, 4.101mm from "
+                          "where it was wanted.");
+    QTest::newRow("with a reading: the chuck's error added")
+        << kDrawer << calc::TenThousandths{100000}
+        << list({"eOffset", "2", "eToward", "0", "eUsed1", "0", "eUsed2", "3", "eUsed3", "3", "eReading", "4.12",
+               "eHighSpot", "5"})
+        << list({"", "2.000mm + 1.000mm + 0.050mm + 0.030mm = 3.080mm (0.003mm over)",
+               "2.000mm + 0.700mm + 0.050mm + 0.020mm = 2.770mm (0.004mm over)"})
+        << QStringLiteral("The stacks put the part's centre at an offset of 2.002mm toward 0.016\u00b0, 0.002mm from "
+                          "where it was wanted.");
+    QTest::newRow("no stock stored: the chart's starting feelers")
+        << QString() << calc::TenThousandths{100000} << list({"eOffset", "2", "eToward", "180"})
+        << list({"1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm (0.850mm under)", "", ""})
+        << QStringLiteral("The stacks put the part's centre at an offset of 1.433mm toward 180.000\u00b0, 0.567mm "
+                          "from where it was wanted.");
+}
+
+void ShimsOnAnyJawWindowTest::stacksComeFromOneDrawer()
+{
+    QFETCH(QString, stock);
+    QFETCH(calc::TenThousandths, width);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stacks);
+    QFETCH(QString, gives);
+
+    test::TemporaryStores stores;
+    if (!stock.isEmpty())
+        writeChartEntry(stores, u"ShimStock", stock);
+    Window shown(stores, {500000, width});
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+        shown.type(typed[i].toLatin1().constData(), typed[i + 1]);
+    QCOMPARE((QStringList{shown.label("lStack1"), shown.label("lStack2"), shown.label("lStack3")}), stacks);
+    QCOMPARE(shown.label("lStacksGive"), gives);
+    // The drawing marks where the stacks put the centre, near where it is wanted.
+    const ui::ChuckScene &scene = shown.drawing()->scene();
+    QVERIFY(scene.stacksPut.has_value());
+    const calc::Point wanted = scene.centre;
+    QVERIFY(std::hypot(
+                static_cast<double>(scene.stacksPut->x - wanted.x), static_cast<double>(scene.stacksPut->y - wanted.y))
+        < 50000);
+
+    // Nothing to stack while an entry is missing.
+    shown.type("eToward", QString());
+    QCOMPARE((QStringList{shown.label("lStack1"), shown.label("lStack2"), shown.label("lStack3")}), list({"", "", ""}));
+    QCOMPARE(shown.label("lStacksGive"), QString());
+    QVERIFY(!shown.drawing()->scene().stacksPut.has_value());
+}
+
+void ShimsOnAnyJawWindowTest::theToleranceChangesTheStacksAndIsRemembered()
+{
+    test::TemporaryStores stores;
+    writeChartEntry(stores, u"ShimStock", kDrawer);
+    {
+        Window shown(stores, {500000, 40000});
+        shown.type("eOffset", QStringLiteral("6"));
+        shown.type("eToward", QStringLiteral("45"));
+        auto *choice = shown.window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
+        choice->withinBox()->setFocus();
+        QTest::keyClick(choice->withinBox(), Qt::Key_Space);
+        QTest::keyClick(choice->withinBox(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.05"));
+        QCOMPARE(shown.label("lStack2"), QStringLiteral("1.500mm + 1.000mm + 0.400mm = 2.900mm (0.021mm over)"));
+        QCOMPARE(shown.label("lStack3"),
+            QStringLiteral("5.000mm + 2.000mm + 2.000mm + 0.700mm + 0.200mm = 9.900mm (0.037mm under)"));
+        QCOMPARE(shown.label("lStacksGive"),
+            QStringLiteral("The stacks put the part's centre at an offset of 5.970mm toward 44.799\u00b0, 0.037mm "
+                           "from where it was wanted."));
+        // Within a tolerance no stack meets, each says so.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.0"));
+        QCOMPARE(shown.label("lStack2"),
+            QStringLiteral("1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over, none within "
+                           "0.000mm)"));
+        shown.window->reject();
+    }
+    QCOMPARE(stored(stores, u"StackTolerance.Value"), QStringLiteral("within mm:0.000"));
+    Window again(stores, {500000, 40000});
+    auto *choice = again.window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
+    QVERIFY(choice->withinBox()->isChecked());
+    QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.000"));
+    QCOMPARE(again.label("lStack2"),
+        QStringLiteral(
+            "1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over, none within 0.000mm)"));
+}
+
+void ShimsOnAnyJawWindowTest::theCardIsSavedAsAOnePagePdf_data()
+{
+    QTest::addColumn<QPageSize>("pageSize");
+    QTest::addColumn<QString>("pointSize");
+    QTest::newRow("A4") << QPageSize(QPageSize::A4) << QStringLiteral("595 x 842 pts (A4)");
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << QStringLiteral("612 x 792 pts (letter)");
+}
+
+void ShimsOnAnyJawWindowTest::theCardIsSavedAsAOnePagePdf()
+{
+    QFETCH(QPageSize, pageSize);
+    QFETCH(QString, pointSize);
+
+    test::TemporaryStores stores;
+    writeChartEntry(stores, u"ShimStock", kDrawer);
+    Window shown(stores, {500000, 40000});
+    shown.type("eOffset", QStringLiteral("6"));
+    shown.type("eToward", QStringLiteral("45"));
+    const QString pdf = stores.path() + QStringLiteral("/card.pdf");
+    shown.window->saveCardAsPdf(pdf, pageSize);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5).startsWith("%PDF"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("no pdfinfo and pdftotext to read the PDF with");
+    if (qEnvironmentVariableIsSet("KEEP_PDF"))
+        QFile::copy(pdf,
+            qEnvironmentVariable("KEEP_PDF") + QStringLiteral("anyjaw-card-")
+                + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(pointSize), qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
+                             .simplified();
+    for (const QString &expected : {QStringLiteral("Set-up card: shims on any jaw"),
+             QStringLiteral("Part diameter 50.000mm, jaw width 4.000mm, in mm."),
+             QStringLiteral("Offset wanted 6.000mm toward 45.000\u00b0"), QStringLiteral("2.879mm"),
+             QStringLiteral("9.937mm"), QStringLiteral("1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm"),
+             QStringLiteral("0.003mm over"),
+             QStringLiteral("The stacks put the part's centre at an offset of 6.002mm toward 44.998\u00b0, 0.002mm "
+                            "from where it was wanted."),
+             QStringLiteral("where the stacks put its centre"),
+             QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
+}
+
+void ShimsOnAnyJawWindowTest::saveAsPdfSharesTheChartsFolder()
+{
+    // The dialog opens where the shim chart last saved a PDF, and the
+    // folder the card goes to is where the chart's next one starts.
+    test::TemporaryStores stores;
+    const QString chartFolder = stores.path() + QStringLiteral("/charts");
+    const QString cardFolder = stores.path() + QStringLiteral("/cards");
+    QVERIFY(QDir().mkpath(chartFolder));
+    QVERIFY(QDir().mkpath(cardFolder));
+    writeChartEntry(stores, u"PdfFolder", chartFolder);
+    writeChartEntry(stores, u"ShimStock", kDrawer);
+
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("2"));
+    shown.type("eToward", QStringLiteral("180"));
+    QString openedIn;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        openedIn = dialog->directory().absolutePath();
+        dialog->setDirectory(cardFolder);
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    timer.start(10);
+    QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("bSavePdf")), Qt::LeftButton);
+    timer.stop();
+    QCOMPARE(QFileInfo(openedIn), QFileInfo(chartFolder));
+    QVERIFY(QFile::exists(cardFolder + QStringLiteral("/Set-up card.pdf")));
+    QCOMPARE(QFileInfo(stored(stores, u"PdfFolder", kChartKey)), QFileInfo(cardFolder));
+    QCOMPARE(stored(stores, u"ShimStock", kChartKey), kDrawer); // the chart's stock as it was
+
+    ui::TShimChart chart(500000, 100000, 1, stores.locations());
+    QCOMPARE(QFileInfo(chart.PdfFolder()), QFileInfo(cardFolder));
+}
+
+void ShimsOnAnyJawWindowTest::printWithoutAPrinterSaysSo()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here: Print would open the print dialog");
+    test::ModalBoxes boxes;
+    test::TemporaryStores stores;
+    Window shown(stores);
+    QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("bPrint")), Qt::LeftButton);
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY2(boxes.seen.constFirst().text.contains(
+                 QStringLiteral("No printer is installed. Save as PDF keeps the set-up card as a file")),
+        qPrintable(boxes.seen.constFirst().text));
+}
+
+void ShimsOnAnyJawWindowTest::aStockTheChartSavesIsTheOneStacked()
+{
+    // The chart's stock as the chart itself stores it: its starting feelers
+    // and a 3 mm blade added there.
+    test::TemporaryStores stores;
+    {
+        ui::TShimChart chart(500000, 100000, 1, stores.locations());
+        chart.findChild<ui::TDecimalEntry *>(QStringLiteral("eShim"))->setText(QStringLiteral("3"));
+        QTest::mouseClick(chart.findChild<QPushButton *>(QStringLiteral("bAddShim")), Qt::LeftButton);
+    }
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("2"));
+    shown.type("eToward", QStringLiteral("180"));
+    QCOMPARE(shown.label("lStack1"), QStringLiteral("3.000mm = 3.000mm (exact)"));
 }
 
 QTEST_MAIN(ShimsOnAnyJawWindowTest)

@@ -188,7 +188,7 @@ void TranslationFitTest::windowFits()
     else if (window == QLatin1String("shim chart"))
         shown = std::make_unique<ui::TShimChart>(kPart.diameter, kPart.width, 1, m_stores.locations());
     else if (window == QLatin1String("dial correction"))
-        shown = std::make_unique<ui::TDialCorrection>(kPart, 20000, 1, 30000);
+        shown = std::make_unique<ui::TDialCorrection>(kPart, 20000, 1, 30000, m_stores.locations());
     else if (window == QLatin1String("shims on any jaw"))
         shown = std::make_unique<ui::ShimsOnAnyJawWindow>(kPart, 1, m_stores.locations());
     QWidget *tested = shown ? shown.get() : &calculator;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chuck_drawing.h"
+
+#include <number_format.h>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace kestrova::ui {
+
+// A set-up card: one page to take to the lathe, from the dial window or
+// from shims on any jaw. A title, the part and the jaws, what was wanted,
+// the chuck face drawn, each jaw's shim with its stack of blades and how
+// near the shim it comes, what the stacks give, and the date.
+struct SetUpCard {
+    struct Jaw {
+        QString name;     // "Jaw 2"
+        QString shim;     // "2.879mm"
+        QString stack;    // "1.000mm + ... = 2.880mm"
+        QString distance; // "0.001mm over"
+    };
+    QString title;
+    QString part;      // the part, the jaws and the unit
+    QStringList asked; // what was wanted, the reading
+    std::optional<ChuckScene> drawing;
+    std::vector<Jaw> jaws;
+    QStringList results; // what the stacks give, what the window says
+};
+
+// "Part diameter 50.000mm, jaw width 10.000mm, in mm."
+QString cardPartLine(const calc::PartInJaws &part, int unitIndex, const calc::NumberFormat &format);
+
+// The card on one page of `device`: the text laid out in points, so it
+// reads the same on any paper and at any resolution, and the drawing in
+// the room left between the words above it and below.
+void paintSetUpCard(const SetUpCard &card, QPagedPaintDevice &device, const QDate &date);
+
+} // namespace kestrova::ui

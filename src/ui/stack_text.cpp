@@ -1,0 +1,58 @@
+#include "stack_text.h"
+
+#include "window_lengths.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace kestrova::ui {
+
+namespace {
+
+constexpr calc::TenThousandths kLastDigitShown = 10; // 0.001 of the unit
+
+} // namespace
+
+QString stackLine(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format)
+{
+    QStringList blades;
+    for (const calc::StockShim &blade : stack.blades)
+        blades << lengthWithMark(blade.count, blade.unit == calc::Unit::Inch ? 0 : 1, format);
+    return (blades.isEmpty() ? QCoreApplication::translate("StackText", "none") : blades.join(QStringLiteral(" + ")))
+        + QStringLiteral(" = ") + lengthWithMark(stack.total, unitIndex, format);
+}
+
+QString stackOffBy(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format)
+{
+    const calc::TenThousandths off = stack.fromWanted < 0 ? -stack.fromWanted : stack.fromWanted;
+    // Under a thousandth off shows as 0.000: say so rather than show it.
+    if (lengthAlone(off, format) == lengthAlone(0, format))
+        return QCoreApplication::translate("StackText", "less than %1")
+            .arg(lengthWithMark(kLastDigitShown, unitIndex, format));
+    return lengthWithMark(off, unitIndex, format);
+}
+
+QString stackDistance(const calc::Stack &stack, std::optional<calc::TenThousandths> within, int unitIndex,
+    const calc::NumberFormat &format)
+{
+    if (stack.exact)
+        return QCoreApplication::translate("StackText", "exact");
+    QString text = (stack.over ? QCoreApplication::translate("StackText", "%1 over")
+                               : QCoreApplication::translate("StackText", "%1 under"))
+                       .arg(stackOffBy(stack, unitIndex, format));
+    if (within && !stack.within)
+        text = QCoreApplication::translate("StackText", "%1, none within %2")
+                   .arg(text, lengthWithMark(*within, unitIndex, format));
+    return text;
+}
+
+QString stackChoiceLine(std::optional<calc::TenThousandths> within, int unitIndex, const calc::NumberFormat &format)
+{
+    if (!within)
+        return QCoreApplication::translate("StackText", "Each stack is the nearest its shim the stock makes.");
+    return QCoreApplication::translate(
+        "StackText", "Each stack is the fewest blades within %1 of its shim, or the nearest where none is.")
+        .arg(lengthWithMark(*within, unitIndex, format));
+}
+
+} // namespace kestrova::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <number_format.h>
+#include <shim_stack.h>
+
+#include <QString>
+
+#include <optional>
+
+namespace kestrova::ui {
+
+// A shim's stack of blades as the windows and the set-up cards show it.
+
+// "1.000mm + 0.900mm = 1.900mm": the blades thickest first, each with its
+// own unit's mark, and their total in the window's unit (0 inch, 1 mm), as
+// the command line prints a stack; "none = 0.000mm" when no blade is taken.
+QString stackLine(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format);
+
+// How far the total is from the shim, unsigned: "0.021mm", or "less than
+// 0.001mm" when that shows as 0.000.
+QString stackOffBy(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format);
+
+// How far the total is from the shim: "exact", "0.021mm under", "less than
+// 0.001mm over" (off by less than the last digit shown); with a tolerance
+// no stack is within, that too: "0.030mm over, none within 0.010mm".
+QString stackDistance(const calc::Stack &stack, std::optional<calc::TenThousandths> within, int unitIndex,
+    const calc::NumberFormat &format);
+
+// How the stacks were chosen, for a card: the nearest each shim, or the
+// fewest blades within a tolerance.
+QString stackChoiceLine(std::optional<calc::TenThousandths> within, int unitIndex, const calc::NumberFormat &format);
+
+} // namespace kestrova::ui
