@@ -32,11 +32,18 @@ void appendHtmlTable(QString &out, const QString &title, const QStringList &head
     const RowCells &cellsOf, int textColumn = -1)
 {
     out += QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped());
-    out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>");
+    // A table with a column of text (the stacks) is set smaller, to fit its rows on one line.
+    out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"%1\"%2><thead><tr>")
+               .arg(textColumn < 0 ? 4 : 3)
+               .arg(textColumn < 0 ? QString() : QStringLiteral(" style=\"font-size: 9pt\""));
     const auto align = [textColumn](
                            qsizetype c) { return c == textColumn ? QStringLiteral("left") : QStringLiteral("right"); };
+    // The text column takes what the numbers leave, so that a stack of a
+    // few blades fits on one line and the numbers' titles wrap instead.
     for (qsizetype c = 0; c < header.size(); ++c)
-        out += QStringLiteral("<th align=\"%1\">%2</th>").arg(align(c), header[c].toHtmlEscaped());
+        out += QStringLiteral("<th align=\"%1\"%2>%3</th>")
+                   .arg(align(c), c == textColumn ? QStringLiteral(" width=\"58%\"") : QString(),
+                       header[c].toHtmlEscaped());
     out += QStringLiteral("</tr></thead><tbody>");
     for (std::size_t r = 0; r < rows; ++r) {
         out += QStringLiteral("<tr>");

@@ -25,6 +25,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -727,6 +728,7 @@ void ShimChartWindowTest::pdfHoldsTheChart()
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(pointSize), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info)); // one sheet
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
                              .simplified();
@@ -735,6 +737,8 @@ void ShimChartWindowTest::pdfHoldsTheChart()
             QStringLiteral("beyond an offset of 20.207mm (packing 26.961mm)"),
             QStringLiteral("Packing for each offset"), QStringLiteral("Offset (mm)"),
             QStringLiteral("Offset for each packing"), QStringLiteral("14.731"), QStringLiteral("falls through"),
+            QStringLiteral("Stack (mm)"), QStringLiteral("1.000 + 0.500 = 1.500"),
+            QStringLiteral("1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150"), QStringLiteral("Held"),
             QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
 }
