@@ -161,6 +161,8 @@ TShimChart::~TShimChart()
     ui->eTo->OnChange = nullptr;
     ui->eStep->OnChange = nullptr;
     ui->StackTolerance->OnChange = nullptr;
+    ui->tOffsets->viewport()->removeEventFilter(this);
+    ui->tOffsets->verticalScrollBar()->disconnect(this);
 }
 
 void TShimChart::attachHandlers()
@@ -267,6 +269,7 @@ void TShimChart::showOffsets()
     QHeaderView *header = ui->tOffsets->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
+    header->setResizeContentsPrecision(0); // measured on the rows in view alone
     showStacksInView();
 }
 
@@ -338,6 +341,13 @@ void TShimChart::stockEdited()
 
 ChartPage TShimChart::wholePage() const
 {
+    // Thousands of rows from a deep stock take a while: the cursor says so.
+    struct WaitCursor {
+        WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+        WaitCursor(const WaitCursor &) = delete;
+        WaitCursor &operator=(const WaitCursor &) = delete;
+    } waiting;
     ChartPage page = m_page;
     for (std::size_t i = 0; i < page.byOffset.size(); ++i) {
         if (!page.stackByOffset[i] && page.byOffset[i].found)
