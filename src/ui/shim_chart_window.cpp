@@ -451,7 +451,7 @@ void TShimChart::StartFromClick(QObject *Sender)
         return; // the stock is that set already
     if (!m_stock.empty()) {
         // Nothing the user stored goes by a slip of the mouse.
-        const QString question = tr("Replace your stock of %1 blades with the %2?")
+        const QString question = tr("Replace your stock of %1 blades with this set?\n%2")
                                      .arg(QString::number(bladeCount(m_stock)), setName(set, m_page.unitIndex));
         if (QMessageBox::question(
                 this, tr("Start from a set"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)

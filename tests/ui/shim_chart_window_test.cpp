@@ -494,8 +494,9 @@ void ShimChartWindowTest::shimStockStartsFromACommonSet()
         user.answer = QMessageBox::No;
         chart.find<QAction>("aGaugeBlocks")->trigger();
         QCOMPARE(user.questions,
-            QStringList{QStringLiteral("Replace your stock of 3 blades with the Metric gauge blocks: 103 pieces, "
-                                       "0.500mm to 100.000mm?")});
+            QStringList{
+                QStringLiteral("Replace your stock of 3 blades with this set?\nMetric gauge blocks: 103 pieces, "
+                               "0.500mm to 100.000mm")});
     }
     QCOMPARE(chart.table("tPackings")->rowCount(), 2); // kept
     QCOMPARE(storedShimStock(stores), handEdited);     // and not written
