@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <functional>
+
 namespace kestrova::ui {
 
 namespace {
@@ -16,31 +18,66 @@ QStringList columns(int unitIndex, const QStringList &names)
     return titles;
 }
 
-void appendTabSeparated(
-    QString &out, const QStringList &header, const std::vector<calc::ChartRow> &rows, const calc::NumberFormat &format)
+// A table's rows by their index, every cell as shown.
+using RowCells = std::function<QStringList(std::size_t)>;
+
+void appendTabSeparated(QString &out, const QStringList &header, std::size_t rows, const RowCells &cellsOf)
 {
     out += header.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const calc::ChartRow &row : rows)
-        out += rowCells(row, format).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (std::size_t r = 0; r < rows; ++r)
+        out += cellsOf(r).join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
-void appendHtmlTable(QString &out, const QString &title, const QStringList &header,
-    const std::vector<calc::ChartRow> &rows, const calc::NumberFormat &format)
+// Every cell right-aligned as numbers are, but for `textColumn`'s.
+void appendHtmlTable(QString &out, const QString &title, const QStringList &header, std::size_t rows,
+    const RowCells &cellsOf, int textColumn = -1)
 {
     out += QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped());
-    out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>");
-    for (const QString &cell : header)
-        out += QStringLiteral("<th align=\"right\">%1</th>").arg(cell.toHtmlEscaped());
+    // A table with a column of text (the stacks) is set smaller, to fit its rows on one line.
+    out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"%1\"%2><thead><tr>")
+               .arg(textColumn < 0 ? 4 : 3)
+               .arg(textColumn < 0 ? QString() : QStringLiteral(" style=\"font-size: 9pt\""));
+    const auto align = [textColumn](
+                           qsizetype c) { return c == textColumn ? QStringLiteral("left") : QStringLiteral("right"); };
+    // The text column takes what the numbers leave, so that a stack of a
+    // few blades fits on one line and the numbers' titles wrap instead.
+    for (qsizetype c = 0; c < header.size(); ++c)
+        out += QStringLiteral("<th align=\"%1\"%2>%3</th>")
+                   .arg(align(c), c == textColumn ? QStringLiteral(" width=\"58%\"") : QString(),
+                       header[c].toHtmlEscaped());
     out += QStringLiteral("</tr></thead><tbody>");
-    for (const calc::ChartRow &row : rows) {
+    for (std::size_t r = 0; r < rows; ++r) {
         out += QStringLiteral("<tr>");
-        for (const QString &cell : rowCells(row, format)) {
-            out += cell == fallsThroughText() ? QStringLiteral("<td align=\"right\"><i>%1</i></td>").arg(cell)
-                                              : QStringLiteral("<td align=\"right\">%1</td>").arg(cell);
+        const QStringList cells = cellsOf(r);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const QString &cell = cells[c];
+            out += cell == fallsThroughText()
+                ? QStringLiteral("<td align=\"%1\"><i>%2</i></td>").arg(align(c), cell)
+                : QStringLiteral("<td align=\"%1\">%2</td>").arg(align(c), cell.toHtmlEscaped());
         }
         out += QStringLiteral("</tr>");
     }
     out += QStringLiteral("</tbody></table>");
+}
+
+// A blade of the chart's unit as a length alone, one of the other unit with its mark.
+QString bladeText(const calc::StockShim &blade, int unitIndex, const calc::NumberFormat &format)
+{
+    return blade.unit == unitOf(unitIndex)
+        ? lengthAlone(blade.count, format)
+        : lengthWithMark(blade.count, blade.unit == calc::Unit::Inch ? 0 : 1, format);
+}
+
+QString stackText(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format)
+{
+    if (stack.blades.empty())
+        return QCoreApplication::translate("ChartPage", "none");
+    if (stack.blades.size() == 1 && stack.blades.front().unit == unitOf(unitIndex))
+        return lengthAlone(stack.blades.front().count, format);
+    QStringList blades;
+    for (const calc::StockShim &blade : stack.blades)
+        blades << bladeText(blade, unitIndex, format);
+    return blades.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + lengthAlone(stack.total, format);
 }
 
 } // namespace
@@ -85,12 +122,49 @@ QStringList rowCells(const calc::ChartRow &row, const calc::NumberFormat &format
         lengthAlone(row.given, format), lengthAlone(row.found->length, format), lengthAlone(row.found->swing, format)};
 }
 
+QStringList stackColumns(int unitIndex)
+{
+    return {QCoreApplication::translate("ChartPage", "Stack (%1)").arg(unitNameOf(unitIndex)),
+        QCoreApplication::translate("ChartPage", "Stack's offset (%1)").arg(unitNameOf(unitIndex))};
+}
+
+QString heldColumn() { return QCoreApplication::translate("ChartPage", "Held"); }
+
+QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFinding> &finding, int unitIndex,
+    const calc::NumberFormat &format)
+{
+    if (!row.found)
+        return {fallsThroughText(), fallsThroughText()};
+    if (!finding)
+        return {QString(), QString()};
+    if (!finding->stack)
+        return {QCoreApplication::translate("ChartPage", "too many blades to search"), QString()};
+    return {stackText(*finding->stack, unitIndex, format),
+        finding->offset ? lengthAlone(*finding->offset, format) : fallsThroughText()};
+}
+
+QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format)
+{
+    const calc::ChartRow &row = page.byOffset[r];
+    const std::optional<StackFinding> finding =
+        r < page.stackByOffset.size() ? page.stackByOffset[r] : std::optional<StackFinding>();
+    return rowCells(row, format) + stackCells(row, finding, page.unitIndex, format);
+}
+
+QStringList packingRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format)
+{
+    const int held = r < page.heldByPacking.size() ? page.heldByPacking[r] : 1;
+    return rowCells(page.byPacking[r], format) << QString::number(held);
+}
+
 QString chartAsTabSeparated(const ChartPage &page, const calc::NumberFormat &format)
 {
     QString out = partLine(page, format) + QLatin1Char('\n') + limitLine(page, format) + QStringLiteral("\n\n");
-    appendTabSeparated(out, offsetColumns(page.unitIndex), page.byOffset, format);
+    appendTabSeparated(out, offsetColumns(page.unitIndex) + stackColumns(page.unitIndex), page.byOffset.size(),
+        [&](std::size_t r) { return offsetRowCells(page, r, format); });
     out += QLatin1Char('\n');
-    appendTabSeparated(out, packingColumns(page.unitIndex), page.byPacking, format);
+    appendTabSeparated(out, packingColumns(page.unitIndex) << heldColumn(), page.byPacking.size(),
+        [&](std::size_t r) { return packingRowCells(page, r, format); });
     return out;
 }
 
@@ -105,10 +179,13 @@ QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, con
                         .arg(partLine(page, format).toHtmlEscaped(), unitNameOf(page.unitIndex),
                             QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped()));
     out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
-    appendHtmlTable(out, QCoreApplication::translate("ShimChart", "Packing for each offset"),
-        offsetColumns(page.unitIndex), page.byOffset, format);
+    appendHtmlTable(
+        out, QCoreApplication::translate("ShimChart", "Packing for each offset"),
+        offsetColumns(page.unitIndex) + stackColumns(page.unitIndex), page.byOffset.size(),
+        [&](std::size_t r) { return offsetRowCells(page, r, format); }, static_cast<int>(offsetColumns(0).size()));
     appendHtmlTable(out, QCoreApplication::translate("ShimChart", "Offset for each packing"),
-        packingColumns(page.unitIndex), page.byPacking, format);
+        packingColumns(page.unitIndex) << heldColumn(), page.byPacking.size(),
+        [&](std::size_t r) { return packingRowCells(page, r, format); });
     out += QStringLiteral("</body></html>");
     return out;
 }

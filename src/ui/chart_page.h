@@ -4,13 +4,22 @@
 
 #include <number_format.h>
 #include <shim_chart.h>
+#include <shim_stack.h>
 
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kestrova::ui {
+
+// The stack of blades from the user's stock for an offset row's packing,
+// and the offset the stack's total gives.
+struct StackFinding {
+    std::optional<calc::Stack> stack;           // nothing when the stock is too large to search
+    std::optional<calc::TenThousandths> offset; // nothing when the part falls through with the stack
+};
 
 // Everything a shim chart shows, for the window, the clipboard and paper.
 struct ChartPage {
@@ -20,6 +29,10 @@ struct ChartPage {
     calc::FallThroughLimit limit;
     std::vector<calc::ChartRow> byOffset;  // offset, packing, swing
     std::vector<calc::ChartRow> byPacking; // packing, offset, swing
+    // By the rows of byOffset: the stack for the row's packing; nothing
+    // where the row falls through, or until it is worked out.
+    std::vector<std::optional<StackFinding>> stackByOffset;
+    std::vector<int> heldByPacking; // by the rows of byPacking: how many the stock holds
 
     calc::PartInJaws part() const { return {diameter, width}; }
 };
@@ -36,6 +49,20 @@ QStringList offsetColumns(int unitIndex);
 QStringList packingColumns(int unitIndex);
 // The three cells of a row, "falls through" in the two computed ones.
 QStringList rowCells(const calc::ChartRow &row, const calc::NumberFormat &format);
+
+// The stack's columns after an offset row's: "Stack (mm)", "Stack's offset (mm)";
+// and the packing table's last, "Held".
+QStringList stackColumns(int unitIndex);
+QString heldColumn();
+// The stack's cells: "1.000 + 0.300 + 0.050 = 1.350" (a single blade of
+// the chart's unit alone, a blade of the other unit with its mark, "none"
+// for no blade) and the offset it gives; "falls through" where the row or
+// the stack does; empty while it is not worked out.
+QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFinding> &finding, int unitIndex,
+    const calc::NumberFormat &format);
+// A whole row of either table as shown, every column.
+QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format);
+QStringList packingRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format);
 
 // Both tables, tab-separated, one row per line, for a spreadsheet.
 QString chartAsTabSeparated(const ChartPage &page, const calc::NumberFormat &format);

@@ -3,6 +3,7 @@
 #include "click_handler.h"
 #include "event_guard.h"
 #include "paper_output.h"
+#include "stack_tolerance_choice.h"
 #include "ui_shimchart.h"
 #include "user_number_format.h"
 
@@ -10,17 +11,24 @@
 #include <nice_settings.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace kestrova::ui {
@@ -31,12 +39,9 @@ namespace {
 
 constexpr int kReadablePage = 25; // rows the default step aims at
 
-// A feeler gauge set, for a first start.
-const std::vector<calc::StockShim> kMillimetreStock{{calc::Unit::Millimetre, 500}, {calc::Unit::Millimetre, 1000},
-    {calc::Unit::Millimetre, 2000}, {calc::Unit::Millimetre, 3000}, {calc::Unit::Millimetre, 5000},
-    {calc::Unit::Millimetre, 10000}};
-const std::vector<calc::StockShim> kInchStock{{calc::Unit::Inch, 20}, {calc::Unit::Inch, 50}, {calc::Unit::Inch, 100},
-    {calc::Unit::Inch, 200}, {calc::Unit::Inch, 300}, {calc::Unit::Inch, 500}};
+constexpr int kStackColumn = 3; // the offsets table's stack, then the offset it gives
+// Stacks kept for packings met before; past this many the keeping starts over.
+constexpr std::size_t kMostKeptStacks = 100'000;
 
 // The smallest step of 1, 2 or 5 times a power of ten (at least 0.001)
 // that shows the whole range in about a page of rows.
@@ -54,30 +59,68 @@ std::optional<calc::TenThousandths> countIn(const QString &text) { return length
 
 QString entryText(calc::TenThousandths count) { return lengthAlone(count, userNumberFormat()); }
 
-void fillTable(QTableWidget *table, const QStringList &header, const std::vector<calc::ChartRow> &rows)
+// A cell's text, "falls through" set apart.
+void setCellText(QTableWidgetItem *item, const QString &text)
+{
+    item->setText(text);
+    QFont font = item->font();
+    font.setItalic(text == fallsThroughText());
+    item->setFont(font);
+    if (text == fallsThroughText())
+        item->setForeground(QColor(0xa0, 0x20, 0x20));
+    else
+        item->setData(Qt::ForegroundRole, QVariant());
+}
+
+// The cells right-aligned as numbers are, but for `textColumn`'s.
+void fillTable(QTableWidget *table, const QStringList &header, std::size_t rows,
+    const std::function<QStringList(std::size_t)> &cellsOf, int textColumn = -1)
 {
     table->clear();
     table->setColumnCount(static_cast<int>(header.size()));
     table->setHorizontalHeaderLabels(header);
-    table->setRowCount(static_cast<int>(rows.size()));
-    const calc::NumberFormat format = userNumberFormat();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList cells = rowCells(rows[static_cast<std::size_t>(r)], format);
+    table->setRowCount(static_cast<int>(rows));
+    for (int r = 0; r < static_cast<int>(rows); ++r) {
+        const QStringList cells = cellsOf(static_cast<std::size_t>(r));
         for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (cells[c] == fallsThroughText()) {
-                QFont font = item->font();
-                font.setItalic(true);
-                item->setFont(font);
-                item->setForeground(QColor(0xa0, 0x20, 0x20));
-            }
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment((c == textColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            setCellText(item, cells[c]);
             table->setItem(r, c, item);
         }
     }
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+}
+
+// A common set's name in the Start from menu: what it is, how many blades,
+// the thinnest and the thickest.
+QString setName(calc::CommonStock set, int unitIndex)
+{
+    const std::vector<calc::StockShim> stock = calc::commonStock(set, unitOf(unitIndex));
+    const QString count = QString::number(stock.size());
+    const auto blade = [](const calc::StockShim &shim) {
+        return lengthWithMark(shim.count, shim.unit == calc::Unit::Inch ? 0 : 1, userNumberFormat());
+    };
+    const QString thinnest = blade(stock.front()), thickest = blade(stock.back()); // kept thinnest first
+    switch (set) {
+    case calc::CommonStock::StartingFeelers:
+        return TShimChart::tr("The first feeler set: %1 blades, %2 to %3").arg(count, thinnest, thickest);
+    case calc::CommonStock::MetricFeelers:
+        return TShimChart::tr("Metric feeler set: %1 blades, %2 to %3").arg(count, thinnest, thickest);
+    case calc::CommonStock::InchFeelers:
+        return TShimChart::tr("Inch feeler set: %1 blades, %2 to %3").arg(count, thinnest, thickest);
+    case calc::CommonStock::GaugeBlocks:
+        return TShimChart::tr("Metric gauge blocks: %1 pieces, %2 to %3").arg(count, thinnest, thickest);
+    }
+    return {};
+}
+
+int bladeCount(const std::vector<calc::StockShim> &stock)
+{
+    return std::accumulate(
+        stock.begin(), stock.end(), 0, [](int sum, const calc::StockShim &shim) { return sum + shim.held; });
 }
 
 } // namespace
@@ -90,11 +133,12 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     m_page.diameter = diameter;
     m_page.width = width;
     m_page.unitIndex = unitIndex == 0 ? 0 : 1;
-    m_stock = m_page.unitIndex == 0 ? kInchStock : kMillimetreStock;
+    m_stock = calc::commonStock(calc::CommonStock::StartingFeelers, unit());
 
     NiceSettings1 = new settings::TNiceSettings(this);
     NiceSettings1->setObjectName(QStringLiteral("NiceSettings1"));
-    NiceSettings1->setStoredProps({QStringLiteral("ShimStock"), QStringLiteral("PdfFolder")});
+    NiceSettings1->setStoredProps(
+        {QStringLiteral("ShimStock"), QStringLiteral("PdfFolder"), QStringLiteral("StackTolerance.Value")});
     NiceSettings1->setRegKey(QStringLiteral("Software\\Kestrova"));
     NiceSettings1->setStoreTarget(settings::TNiceSettings::stRegistry);
     NiceSettings1->setStoreLocations(stores);
@@ -108,6 +152,9 @@ TShimChart::~TShimChart()
     ui->eFrom->OnChange = nullptr;
     ui->eTo->OnChange = nullptr;
     ui->eStep->OnChange = nullptr;
+    ui->StackTolerance->OnChange = nullptr;
+    ui->tOffsets->viewport()->removeEventFilter(this);
+    ui->tOffsets->verticalScrollBar()->disconnect(this);
 }
 
 void TShimChart::attachHandlers()
@@ -123,13 +170,41 @@ void TShimChart::attachHandlers()
         button->setAutoDefault(false);
     for (TDecimalEntry *entry : {ui->eFrom, ui->eTo, ui->eStep})
         entry->OnChange = [this, entry] { RangeChange(entry); };
+
+    auto *sets = new QMenu(ui->bStartFrom);
+    sets->setObjectName(QStringLiteral("StartFromMenu"));
+    const std::pair<calc::CommonStock, const char *> kSets[] = {
+        {calc::CommonStock::StartingFeelers, "aStartingFeelers"}, {calc::CommonStock::MetricFeelers, "aMetricFeelers"},
+        {calc::CommonStock::InchFeelers, "aInchFeelers"}, {calc::CommonStock::GaugeBlocks, "aGaugeBlocks"}};
+    for (const auto &[set, name] : kSets) {
+        QAction *action = sets->addAction(setName(set, m_page.unitIndex));
+        action->setObjectName(QLatin1String(name));
+        action->setData(static_cast<int>(set));
+        connect(action, &QAction::triggered, this, [this, action] { runGuarded([&] { StartFromClick(action); }); });
+    }
+    ui->bStartFrom->setMenu(sets);
+    ui->bStartFrom->setToolTip(tr("Replaces the stock with a common set; asks first"));
+    ui->bAddShim->setToolTip(tr("Adds the shim, as many as given; a shim listed already is then held that many "
+                                "times"));
+
+    ui->StackTolerance->OnChange = [this] { StackToleranceChange(ui->StackTolerance); };
+    connect(ui->tOffsets->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        [this] { runGuarded([this] { showStacksInView(); }); });
+    ui->tOffsets->viewport()->installEventFilter(this);
+}
+
+bool TShimChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->tOffsets->viewport() && event->type() == QEvent::Resize)
+        runGuarded([this] { showStacksInView(); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void TShimChart::keyPressEvent(QKeyEvent *event)
 {
     // The entries pass Enter on to their window.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == ui->eShim) {
+    if (enter && (focusWidget() == ui->eShim || focusWidget() == ui->sHeld)) {
         runGuarded([this] { bAddShimClick(ui->eShim); });
         return;
     }
@@ -138,8 +213,10 @@ void TShimChart::keyPressEvent(QKeyEvent *event)
 
 void TShimChart::FormCreate(QObject *)
 {
-    setObjectName(QStringLiteral("ShimChart")); // the settings key
+    setObjectName(QStringLiteral("ShimChart"));         // the settings key
+    ui->StackTolerance->setUnitIndex(m_page.unitIndex); // before its value is read
     NiceSettings1->LoadSettings();
+    m_loadedTolerance = ui->StackTolerance->value();
 
     m_page.limit = calc::fallThroughLimit(m_page.part());
     showInfo();
@@ -190,7 +267,103 @@ void TShimChart::showOffsets()
         return; // the table keeps the last range that worked
 
     m_page.byOffset = calc::offsetChart(m_page.part(), {*from, *to, *step});
-    fillTable(ui->tOffsets, offsetColumns(m_page.unitIndex), m_page.byOffset);
+    m_page.stackByOffset.assign(m_page.byOffset.size(), std::nullopt);
+    const calc::NumberFormat format = userNumberFormat();
+    fillTable(
+        ui->tOffsets, offsetColumns(m_page.unitIndex) + stackColumns(m_page.unitIndex), m_page.byOffset.size(),
+        [&](std::size_t r) { return offsetRowCells(m_page, r, format); }, kStackColumn);
+    // Each column as wide as what it shows, the stack's as long as it is
+    // (the table scrolls across for one longer than the window is wide).
+    QHeaderView *header = ui->tOffsets->horizontalHeader();
+    // Never narrower than its title either, whatever the language: no
+    // section is stretched or squeezed to the window.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+    header->setResizeContentsPrecision(0); // measured on the rows in view alone
+    showStacksInView();
+}
+
+void TShimChart::StackToleranceChange(QObject *) { restack(); }
+
+StackFinding TShimChart::stackFor(calc::TenThousandths packing) const
+{
+    if (const auto kept = m_stacks.find(packing); kept != m_stacks.end())
+        return kept->second;
+    std::optional<calc::TenThousandths> within = ui->StackTolerance->within();
+    if (within && *within < 0)
+        within.reset(); // no tolerance below nothing: the nearest stack
+    StackFinding finding;
+    finding.stack = calc::stackFor(std::max<calc::TenThousandths>(packing, 0), unit(), m_stock, within);
+    if (finding.stack)
+        finding.offset = calc::offsetFor(m_page.part(), finding.stack->total);
+    if (m_stacks.size() >= kMostKeptStacks)
+        m_stacks.clear();
+    m_stacks.emplace(packing, finding);
+    return finding;
+}
+
+void TShimChart::showStacksInView()
+{
+    QTableWidget *table = ui->tOffsets;
+    const int rows = static_cast<int>(m_page.byOffset.size());
+    if (rows == 0 || table->rowCount() != rows)
+        return;
+    // The rows the viewport shows, at least the first while it has no height.
+    const int first = std::max(table->rowAt(0), 0);
+    const int height = table->viewport()->height();
+    int last = height > 0 ? table->rowAt(height - 1) : first;
+    if (last < 0)
+        last = rows - 1; // the rows end above the viewport's foot
+    const calc::NumberFormat format = userNumberFormat();
+    for (int r = first; r <= last; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const calc::ChartRow &row = m_page.byOffset[i];
+        if (m_page.stackByOffset[i] || !row.found)
+            continue;
+        m_page.stackByOffset[i] = stackFor(row.found->length);
+        const QStringList cells = stackCells(row, m_page.stackByOffset[i], m_page.unitIndex, format);
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            setCellText(table->item(r, kStackColumn + c), cells[c]);
+    }
+}
+
+void TShimChart::restack()
+{
+    m_stacks.clear();
+    QTableWidget *table = ui->tOffsets;
+    for (std::size_t i = 0; i < m_page.stackByOffset.size(); ++i) {
+        if (!m_page.stackByOffset[i])
+            continue;
+        m_page.stackByOffset[i].reset();
+        for (int c = kStackColumn; c < table->columnCount(); ++c)
+            setCellText(table->item(static_cast<int>(i), c), QString());
+    }
+    showStacksInView();
+}
+
+void TShimChart::stockEdited()
+{
+    m_stockChanged = true;
+    showPackings();
+    restack();
+    saveSettings();
+}
+
+ChartPage TShimChart::wholePage() const
+{
+    // Thousands of rows from a deep stock take a while: the cursor says so.
+    struct WaitCursor {
+        WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+        WaitCursor(const WaitCursor &) = delete;
+        WaitCursor &operator=(const WaitCursor &) = delete;
+    } waiting;
+    ChartPage page = m_page;
+    for (std::size_t i = 0; i < page.byOffset.size(); ++i) {
+        if (!page.stackByOffset[i] && page.byOffset[i].found)
+            page.stackByOffset[i] = stackFor(page.byOffset[i].found->length);
+    }
+    return page;
 }
 
 calc::Unit TShimChart::unit() const { return unitOf(m_page.unitIndex); }
@@ -199,8 +372,20 @@ std::vector<calc::TenThousandths> TShimChart::listedShims() const { return calc:
 
 void TShimChart::showPackings()
 {
-    m_page.byPacking = calc::packingChart(m_page.part(), listedShims());
-    fillTable(ui->tPackings, packingColumns(m_page.unitIndex), m_page.byPacking);
+    const std::vector<calc::TenThousandths> listed = listedShims();
+    m_page.byPacking = calc::packingChart(m_page.part(), listed);
+    m_page.heldByPacking.assign(listed.size(), 0);
+    for (const calc::StockShim &shim : m_stock) {
+        const auto at = std::lower_bound(listed.begin(), listed.end(), calc::thicknessIn(shim, unit()));
+        if (at != listed.end() && *at == calc::thicknessIn(shim, unit()))
+            m_page.heldByPacking[static_cast<std::size_t>(at - listed.begin())] += shim.held;
+    }
+    const calc::NumberFormat format = userNumberFormat();
+    fillTable(ui->tPackings, packingColumns(m_page.unitIndex) << heldColumn(), m_page.byPacking.size(),
+        [&](std::size_t r) { return packingRowCells(m_page, r, format); });
+    // Each column as wide as its title and numbers (a long title in another
+    // language widens its column rather than being cut).
+    ui->tPackings->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 QString TShimChart::ShimStock() const
@@ -231,18 +416,24 @@ void TShimChart::saveSettings() { NiceSettings1->SaveSettings(); }
 void TShimChart::bAddShimClick(QObject *)
 {
     const auto shim = countIn(ui->eShim->text());
-    if (!shim || *shim <= 0 || m_stock.size() >= calc::kMostChartRows)
+    if (!shim || *shim <= 0)
         return;
-    const std::vector<calc::TenThousandths> listed = listedShims();
-    if (std::find(listed.begin(), listed.end(), *shim) != listed.end())
-        return; // listed already: the stock stays as it is
-    m_stock.push_back({unit(), *shim});
-    std::stable_sort(m_stock.begin(), m_stock.end(), [this](const calc::StockShim &a, const calc::StockShim &b) {
-        return calc::thicknessIn(a, unit()) < calc::thicknessIn(b, unit());
-    }); // stored thinnest first, as listed
-    m_stockChanged = true;
-    showPackings();
-    saveSettings();
+    const int held = ui->sHeld->value();
+    const auto listed = std::find_if(m_stock.begin(), m_stock.end(),
+        [&](const calc::StockShim &stocked) { return calc::thicknessIn(stocked, unit()) == *shim; });
+    if (listed != m_stock.end()) {
+        if (listed->held == held)
+            return;          // listed already, as many: the stock stays as it is
+        listed->held = held; // in the unit it was entered in
+    } else {
+        if (m_stock.size() >= calc::kMostChartRows)
+            return;
+        m_stock.push_back({unit(), *shim, held});
+        std::stable_sort(m_stock.begin(), m_stock.end(), [this](const calc::StockShim &a, const calc::StockShim &b) {
+            return calc::thicknessIn(a, unit()) < calc::thicknessIn(b, unit());
+        }); // stored thinnest first, as listed
+    }
+    stockEdited();
 }
 
 void TShimChart::bRemoveShimClick(QObject *)
@@ -257,14 +448,43 @@ void TShimChart::bRemoveShimClick(QObject *)
         return;
     std::erase_if(
         m_stock, [&](const calc::StockShim &shim) { return removed.contains(calc::thicknessIn(shim, unit())); });
-    m_stockChanged = true;
-    showPackings();
-    saveSettings();
+    stockEdited();
+}
+
+void TShimChart::StartFromClick(QObject *Sender)
+{
+    const auto *action = qobject_cast<const QAction *>(Sender);
+    if (action == nullptr)
+        return;
+    const auto set = static_cast<calc::CommonStock>(action->data().toInt());
+    std::vector<calc::StockShim> stock = calc::commonStock(set, unit());
+    if (stock == m_stock)
+        return; // the stock is that set already
+    if (!m_stock.empty()) {
+        // Nothing the user stored goes by a slip of the mouse.
+        const QString question = tr("Replace your stock of %1 blades with this set?\n%2")
+                                     .arg(QString::number(bladeCount(m_stock)), setName(set, m_page.unitIndex));
+        if (QMessageBox::question(
+                this, tr("Start from a set"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    m_stock = std::move(stock);
+    stockEdited();
+}
+
+void TShimChart::done(int result)
+{
+    if (ui->StackTolerance->value() != m_loadedTolerance) {
+        runGuarded([this] { saveSettings(); });
+        m_loadedTolerance = ui->StackTolerance->value();
+    }
+    QDialog::done(result);
 }
 
 void TShimChart::bCopyClick(QObject *)
 {
-    QGuiApplication::clipboard()->setText(chartAsTabSeparated(m_page, userNumberFormat()));
+    QGuiApplication::clipboard()->setText(chartAsTabSeparated(wholePage(), userNumberFormat()));
 }
 
 void TShimChart::bPrintClick(QObject *)
@@ -284,7 +504,7 @@ void TShimChart::printChart(QPagedPaintDevice &device) const
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    document.setHtml(chartAsHtml(m_page, userNumberFormat(), QDate::currentDate()));
+    document.setHtml(chartAsHtml(wholePage(), userNumberFormat(), QDate::currentDate()));
     document.print(&device);
 }
 

@@ -10,6 +10,7 @@
 class QPagedPaintDevice;
 
 #include <memory>
+#include <unordered_map>
 
 namespace Ui {
 class ShimChart;
@@ -53,6 +54,8 @@ public:
     void RangeChange(QObject *Sender);
     void bAddShimClick(QObject *Sender);
     void bRemoveShimClick(QObject *Sender);
+    void StartFromClick(QObject *Sender); // Sender: the menu's action for a set
+    void StackToleranceChange(QObject *Sender);
     void bCopyClick(QObject *Sender);
     void bPrintClick(QObject *Sender);
     void bSavePdfClick(QObject *Sender);
@@ -66,9 +69,12 @@ public:
 
     const ChartPage &page() const { return m_page; }
 
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void attachHandlers();
@@ -78,6 +84,15 @@ private:
     void showPackings();
     void saveSettings();
     void printChart(QPagedPaintDevice &device) const;
+    // Stacks: worked out for the offset rows in view, as the table scrolls
+    // and the window grows; for every row before the chart is copied or
+    // printed. Each packing's stack is kept until the stock or the
+    // tolerance changes.
+    void stockEdited();
+    void restack();
+    void showStacksInView();
+    StackFinding stackFor(calc::TenThousandths packing) const;
+    ChartPage wholePage() const;
 
     std::unique_ptr<Ui::ShimChart> ui;
     ChartPage m_page;
@@ -89,6 +104,8 @@ private:
     QString m_storedStock;                // as read; empty when none was
     bool m_stockChanged = false;
     QString m_pdfFolder;
+    QString m_loadedTolerance; // the tolerance choice as loaded or last saved
+    mutable std::unordered_map<calc::TenThousandths, StackFinding> m_stacks; // by packing
 };
 
 } // namespace kestrova::ui

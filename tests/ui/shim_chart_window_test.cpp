@@ -9,9 +9,12 @@
 #include <test_environment.h>
 
 #include <decimal_entry.h>
+#include <shim_stock.h>
+#include <stack_tolerance_choice.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -22,6 +25,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -54,13 +59,46 @@ struct Chart {
     QTableWidget *table(const char *name) const { return find<QTableWidget>(name); }
     void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
-    QStringList row(const char *tableName, int r) const
+    // The chart's own columns of a row (length given, what it gives, swing),
+    // or `count` columns from `first`.
+    QStringList row(const char *tableName, int r, int first = 0, int count = 3) const
     {
         QStringList cells;
         const QTableWidget *t = table(tableName);
-        for (int c = 0; c < t->columnCount(); ++c)
+        for (int c = first; c < first + count && c < t->columnCount(); ++c)
             cells << t->item(r, c)->text();
         return cells;
+    }
+    // An offset row's stack and the offset it gives.
+    QStringList stack(int r) const { return row("tOffsets", r, 3, 2); }
+    // How many of a listed shim the stock holds.
+    QString held(int r) const { return table("tPackings")->item(r, 3)->text(); }
+
+    // Types into an entry as a user does: the old text selected and typed over.
+    void type(QWidget *widget, const QString &text) const
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget, text);
+    }
+    void addShim(const QString &thickness, int held) const
+    {
+        type(entry("eShim"), thickness);
+        type(find<QSpinBox>("sHeld"), QString::number(held));
+        QTest::keyClick(find<QSpinBox>("sHeld"), Qt::Key_Return); // adds, as the button does
+    }
+    void showOffsets(const QString &from, const QString &to, const QString &step = QStringLiteral("1")) const
+    {
+        type(entry("eFrom"), from);
+        type(entry("eTo"), to);
+        type(entry("eStep"), step);
+    }
+    void within(const QString &tolerance) const
+    {
+        auto *choice = find<ui::StackToleranceChoice>("StackTolerance");
+        if (!choice->withinBox()->isChecked())
+            QTest::mouseClick(choice->withinBox(), Qt::LeftButton);
+        type(choice->toleranceEntry(), tolerance);
     }
     QStringList lastRow(const char *tableName) const { return row(tableName, table(tableName)->rowCount() - 1); }
 };
@@ -106,7 +144,8 @@ bool canReadPdf() { return !QStandardPaths::findExecutable(QStringLiteral("pdfto
 class User : public QObject {
 public:
     std::function<void(QFileDialog *)> inFileDialog;
-    QStringList questions; // answered Yes
+    QStringList questions; // answered with `answer`
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
     QString fileDialogFolder;
 
     User()
@@ -124,7 +163,7 @@ private:
         modal->setProperty("answered", true);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             questions << box->text();
-            box->button(QMessageBox::Yes)->click();
+            box->button(answer)->click();
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             fileDialogFolder = dialog->directory().absolutePath();
             inFileDialog(dialog);
@@ -159,6 +198,14 @@ private Q_SLOTS:
     void shimStockFollowsTheCalculatorsUnit();
     void shimStockKeepsItsUnitsThroughAnInchSession();
     void shimStockIsReadStrictlyFromAHandEditedFile();
+    void shimStockTakesCounts();
+    void shimStockStartsFromACommonSet();
+    void storedStockIsKeptAsItWasRead_data();
+    void storedStockIsKeptAsItWasRead();
+    void eachPackingHasItsStack_data();
+    void eachPackingHasItsStack();
+    void toleranceChoiceChangesTheStacks();
+    void stacksFollowTheRowsInView();
     void chartWritesEveryDigit();
     void copyIsTabSeparated();
     void pdfHoldsTheChart_data();
@@ -391,6 +438,239 @@ void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
     QCOMPARE(full.row("tPackings", 9'999).first(), QStringLiteral("10000.000"));
 }
 
+// Counts typed beside the thickness: a shim listed already takes the new
+// count, stored as its own item after the shim; the table and the stacks
+// use them.
+void ShimChartWindowTest::shimStockTakesCounts()
+{
+    test::TemporaryStores stores;
+    {
+        Chart chart(stores);
+        chart.addShim(QStringLiteral("0.05"), 3); // listed already: now held three times
+        QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.050;x3;0.100;0.200;0.300;0.500;1.000"));
+        chart.addShim(QStringLiteral("0.025"), 2); // new
+        QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.025;x2;0.050;x3;0.100;0.200;0.300;0.500;1.000"));
+        QCOMPARE(chart.table("tPackings")->horizontalHeaderItem(3)->text(), QStringLiteral("Held"));
+        QCOMPARE(chart.held(0), QStringLiteral("2"));
+        QCOMPARE(chart.held(1), QStringLiteral("3"));
+        QCOMPARE(chart.held(2), QStringLiteral("1"));
+        chart.addShim(QStringLiteral("0.025"), 2); // as many as held already: nothing changes
+        QCOMPARE(chart.table("tPackings")->rowCount(), 7);
+
+        // Both 0.025 blades and a 0.050 make 0.100 with three blades, but
+        // one 0.100 is fewer: the stack for 0.150 mm takes the 0.100 and a 0.050.
+        chart.showOffsets(QStringLiteral("0.1"), QStringLiteral("0.1"));
+        QCOMPARE(chart.row("tOffsets", 0), cells({"0.100", "0.150", "50.200"}));
+        QCOMPARE(chart.stack(0), cells({"0.100 + 0.050 = 0.150", "0.100"}));
+        chart.table("tPackings")->selectRow(2); // 0.100
+        chart.click("bRemoveShim");
+        QCOMPARE(chart.stack(0), cells({"0.050 + 0.050 + 0.050 = 0.150", "0.100"})); // each 0.050 held
+    }
+    Chart again(stores); // the counts come back with the stock
+    QCOMPARE(again.window->ShimStock(), QStringLiteral("mm:0.025;x2;0.050;x3;0.200;0.300;0.500;1.000"));
+    QCOMPARE(again.held(1), QStringLiteral("3"));
+    again.addShim(QStringLiteral("0.05"), 1); // back to one: written as a single blade is
+    QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.025;x2;0.050;0.200;0.300;0.500;1.000"));
+}
+
+// Start from a common set: the four sets in the menu; a stock with blades
+// in it is replaced only when the user says so, an empty one at once.
+void ShimChartWindowTest::shimStockStartsFromACommonSet()
+{
+    const QString handEdited = QStringLiteral("mm:0.050;x2;;0.100");
+    test::TemporaryStores stores;
+    writeShimStock(stores, handEdited);
+    Chart chart(stores);
+    auto *menu = chart.find<QMenu>("StartFromMenu");
+    QVERIFY(menu);
+    QCOMPARE(chart.find<QPushButton>("bStartFrom")->menu(), menu);
+    QStringList names;
+    for (const QAction *action : menu->actions())
+        names << action->text();
+    QCOMPARE(names,
+        cells({"The first feeler set: 6 blades, 0.050mm to 1.000mm", "Metric feeler set: 32 blades, 0.020mm to 1.000mm",
+            "Inch feeler set: 32 blades, 0.002\" to 0.050\"",
+            "Metric gauge blocks: 103 pieces, 0.500mm to 100.000mm"}));
+
+    {
+        User user;
+        user.answer = QMessageBox::No;
+        chart.find<QAction>("aGaugeBlocks")->trigger();
+        QCOMPARE(user.questions,
+            QStringList{
+                QStringLiteral("Replace your stock of 3 blades with this set?\nMetric gauge blocks: 103 pieces, "
+                               "0.500mm to 100.000mm")});
+    }
+    QCOMPARE(chart.table("tPackings")->rowCount(), 2); // kept
+    QCOMPARE(storedShimStock(stores), handEdited);     // and not written
+
+    {
+        User user;
+        chart.find<QAction>("aInchFeelers")->trigger();
+        QCOMPARE(user.questions.size(), 1);
+    }
+    const std::vector<calc::StockShim> inchFeelers =
+        calc::commonStock(calc::CommonStock::InchFeelers, calc::Unit::Inch);
+    const QString inchText = QString::fromStdU16String(calc::shimStockText(inchFeelers, calc::Unit::Millimetre));
+    QVERIFY2(inchText.startsWith(QStringLiteral("inch:0.002;0.003;")), qPrintable(inchText)); // kept in inch
+    QCOMPARE(storedShimStock(stores), inchText);
+    QCOMPARE(chart.table("tPackings")->rowCount(), 32);
+    QCOMPARE(chart.row("tPackings", 0).first(), QStringLiteral("0.051")); // shown in the chart's mm
+
+    // An empty stock has nothing to lose: no question.
+    chart.table("tPackings")->selectAll();
+    chart.click("bRemoveShim");
+    QCOMPARE(storedShimStock(stores), QStringLiteral("mm:"));
+    {
+        User user;
+        chart.find<QAction>("aGaugeBlocks")->trigger();
+        QTest::qWait(50);
+        QVERIFY(user.questions.isEmpty());
+    }
+    QCOMPARE(chart.table("tPackings")->rowCount(), 103);
+    QVERIFY(storedShimStock(stores).startsWith(QStringLiteral("mm:0.500;1.000;1.005;1.010;1.020;")));
+}
+
+// A stock stored by an earlier version, or by hand, reads as it always did
+// and is written back byte for byte when the window saves its other
+// settings (a tolerance chosen, a PDF saved), until the stock is changed.
+void ShimChartWindowTest::storedStockIsKeptAsItWasRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("feeler set") << QStringLiteral("mm:0.050;0.100;0.200;0.300;0.500;1.000")
+                                << cells({"0.050", "0.100", "0.200", "0.300", "0.500", "1.000"});
+    QTest::newRow("both units") << QStringLiteral("mm:0.500;1.000;inch:0.020") << cells({"0.500", "0.508", "1.000"});
+    QTest::newRow("hand-edited") << QStringLiteral("mm:2.5;abc;0.050; 3;x2") << cells({"0.050", "2.500"});
+    QTest::newRow("the other unit first") << QStringLiteral("inch:0.002;x4;mm:1.000") << cells({"0.051", "1.000"});
+}
+
+void ShimChartWindowTest::storedStockIsKeptAsItWasRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, listed);
+    test::TemporaryStores stores;
+    writeShimStock(stores, stored);
+    {
+        Chart chart(stores);
+        QCOMPARE(firstColumn(chart.table("tPackings")), listed);
+        chart.within(QStringLiteral("0.01"));
+        chart.click("bClose"); // saves the tolerance chosen
+    }
+    QCOMPARE(storedShimStock(stores), stored);
+    Chart again(stores);
+    QVERIFY(again.find<ui::StackToleranceChoice>("StackTolerance")->withinBox()->isChecked());
+    QCOMPARE(again.window->ShimStock(), stored);
+}
+
+void ShimChartWindowTest::eachPackingHasItsStack_data()
+{
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QStringList>("packing"); // offset, packing, swing
+    QTest::addColumn<QStringList>("stack");   // the stack and the offset it gives
+
+    const QString feelers = QStringLiteral("mm:0.050;0.100;0.200;0.300;0.500;1.000");
+    QTest::newRow("two blades") << feelers << QStringLiteral("1") << cells({"1.000", "1.500", "52.000"})
+                                << cells({"1.000 + 0.500 = 1.500", "1.000"});
+    QTest::newRow("one blade") << feelers << QStringLiteral("0.2") << cells({"0.200", "0.300", "50.400"})
+                               << cells({"0.300", "0.200"});
+    QTest::newRow("no blade") << feelers << QStringLiteral("0") << cells({"0.000", "0.000", "50.000"})
+                              << cells({"none", "0.000"});
+    // Beyond what the drawer holds: every blade, and what they give.
+    QTest::newRow("short of it") << feelers << QStringLiteral("5") << cells({"5.000", "7.500", "60.000"})
+                                 << cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"});
+    QTest::newRow("a blade held three times")
+        << QStringLiteral("mm:0.050;x3") << QStringLiteral("0.1") << cells({"0.100", "0.150", "50.200"})
+        << cells({"0.050 + 0.050 + 0.050 = 0.150", "0.100"});
+    // An inch blade in a mm chart keeps its own unit, 25.4 times exactly.
+    QTest::newRow("both units") << QStringLiteral("mm:1.000;inch:0.020") << QStringLiteral("1.005")
+                                << cells({"1.005", "1.508", "52.010"}) << cells({"1.000 + 0.020\" = 1.508", "1.005"});
+    QTest::newRow("the stack falls through")
+        << QStringLiteral("mm:30.000") << QStringLiteral("20") << cells({"20.000", "26.753", "90.000"})
+        << cells({"30.000", "falls through"});
+    QTest::newRow("the row falls through")
+        << feelers << QStringLiteral("21") << cells({"21.000", "falls through", "falls through"})
+        << cells({"falls through", "falls through"});
+}
+
+void ShimChartWindowTest::eachPackingHasItsStack()
+{
+    QFETCH(QString, stock);
+    QFETCH(QString, offset);
+    QFETCH(QStringList, packing);
+    QFETCH(QStringList, stack);
+
+    test::TemporaryStores stores;
+    writeShimStock(stores, stock);
+    Chart chart(stores);
+    chart.showOffsets(offset, offset);
+    QCOMPARE(chart.table("tOffsets")->horizontalHeaderItem(3)->text(), QStringLiteral("Stack (mm)"));
+    QCOMPARE(chart.table("tOffsets")->horizontalHeaderItem(4)->text(), QStringLiteral("Stack's offset (mm)"));
+    QCOMPARE(chart.row("tOffsets", 0), packing);
+    QCOMPARE(chart.stack(0), stack);
+}
+
+// Within a tolerance, the fewest blades: 0.450 mm is three blades exactly,
+// or one 0.500 within 0.06. Each key of the tolerance redraws the stacks;
+// the choice is kept with the settings, in the unit it was entered in.
+void ShimChartWindowTest::toleranceChoiceChangesTheStacks()
+{
+    test::TemporaryStores stores;
+    {
+        Chart chart(stores);
+        chart.showOffsets(QStringLiteral("0.3"), QStringLiteral("0.3"));
+        QCOMPARE(chart.stack(0), cells({"0.300 + 0.100 + 0.050 = 0.450", "0.300"}));
+        chart.within(QStringLiteral("0.0"));
+        QCOMPARE(chart.stack(0), cells({"0.300 + 0.100 + 0.050 = 0.450", "0.300"})); // nothing else within 0
+        QTest::keyClicks(chart.find<ui::StackToleranceChoice>("StackTolerance")->toleranceEntry(), QStringLiteral("6"));
+        QCOMPARE(chart.stack(0), cells({"0.500", "0.333"}));
+        QTest::mouseClick(chart.find<ui::StackToleranceChoice>("StackTolerance")->withinBox(), Qt::LeftButton);
+        QCOMPARE(chart.stack(0), cells({"0.300 + 0.100 + 0.050 = 0.450", "0.300"})); // the nearest again
+        QTest::mouseClick(chart.find<ui::StackToleranceChoice>("StackTolerance")->withinBox(), Qt::LeftButton);
+        QCOMPARE(chart.stack(0), cells({"0.500", "0.333"}));
+        chart.click("bClose");
+    }
+    {
+        Chart inInch(stores, 0, 20000, 5000); // 2 inch part, 0.5 inch jaws
+        auto *choice = inInch.find<ui::StackToleranceChoice>("StackTolerance");
+        QVERIFY(choice->withinBox()->isChecked());
+        QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.002")); // 0.06 mm shown in inch
+        QCOMPARE(choice->value(), QStringLiteral("within mm:0.060"));
+    }
+    Chart again(stores);
+    again.showOffsets(QStringLiteral("0.3"), QStringLiteral("0.3"));
+    QCOMPARE(again.stack(0), cells({"0.500", "0.333"}));
+}
+
+// Stacks are worked out for the rows in view: a row scrolled to shows its
+// stack, and Copy, which takes every row, has every stack.
+void ShimChartWindowTest::stacksFollowTheRowsInView()
+{
+    test::TemporaryStores stores;
+    Chart chart(stores);
+    chart.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window.get()));
+    chart.showOffsets(QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.01"));
+    QTableWidget *table = chart.table("tOffsets");
+    QCOMPARE(table->rowCount(), 2001);
+    QCOMPARE(chart.stack(0), cells({"none", "0.000"}));
+    QCOMPARE(chart.stack(10), cells({"0.100 + 0.050 = 0.150", "0.100"}));
+    table->scrollToItem(table->item(2000, 0));
+    QCOMPARE(chart.row("tOffsets", 2000), cells({"20.000", "26.753", "90.000"}));
+    QCOMPARE(chart.stack(2000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    table->scrollToItem(table->item(1000, 0));
+    QCOMPARE(chart.stack(1000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+
+    chart.click("bCopy");
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines[4], QStringLiteral("0.000\t0.000\t50.000\tnone\t0.000"));
+    QCOMPARE(lines[4 + 1000],
+        QStringLiteral("10.000\t14.731\t70.000\t"
+                       "1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
+    QCOMPARE(lines[4 + 20], QStringLiteral("0.200\t0.300\t50.400\t0.300\t0.200"));
+}
+
 void ShimChartWindowTest::chartWritesEveryDigit()
 {
     // A part of 123458.1224 mm is entered as 123458.122; the result label's
@@ -417,13 +697,13 @@ void ShimChartWindowTest::copyIsTabSeparated()
             "Part diameter 50.000mm, jaw width 10.000mm\n"
             "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.961mm).\n"
             "\n"
-            "Offset (mm)\tPacking (mm)\tSwing (mm)\n"
-            "20.000\t26.753\t90.000\n"
-            "21.000\tfalls through\tfalls through\n"
+            "Offset (mm)\tPacking (mm)\tSwing (mm)\tStack (mm)\tStack's offset (mm)\n"
+            "20.000\t26.753\t90.000\t30.000\tfalls through\n"
+            "21.000\tfalls through\tfalls through\tfalls through\tfalls through\n"
             "\n"
-            "Packing (mm)\tOffset (mm)\tSwing (mm)\n"
-            "0.050\t0.033\t50.067\n"
-            "30.000\tfalls through\tfalls through\n"));
+            "Packing (mm)\tOffset (mm)\tSwing (mm)\tHeld\n"
+            "0.050\t0.033\t50.067\t1\n"
+            "30.000\tfalls through\tfalls through\t1\n"));
 }
 
 void ShimChartWindowTest::pdfHoldsTheChart_data()
@@ -452,6 +732,7 @@ void ShimChartWindowTest::pdfHoldsTheChart()
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(pointSize), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info)); // one sheet
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
                              .simplified();
@@ -460,6 +741,8 @@ void ShimChartWindowTest::pdfHoldsTheChart()
             QStringLiteral("beyond an offset of 20.207mm (packing 26.961mm)"),
             QStringLiteral("Packing for each offset"), QStringLiteral("Offset (mm)"),
             QStringLiteral("Offset for each packing"), QStringLiteral("14.731"), QStringLiteral("falls through"),
+            QStringLiteral("Stack (mm)"), QStringLiteral("1.000 + 0.500 = 1.500"),
+            QStringLiteral("1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150"), QStringLiteral("Held"),
             QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
 }
