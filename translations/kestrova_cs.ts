@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>žádná</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Sestava (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Exc. sestavy (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>příliš mnoho listů k prohledání</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Způsob výběru sestavy</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Sestava ze zásoby</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Sestava listů</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Kam sestava posune obrobek</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Tisk…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Vytisknout seřizovací kartu</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Uložit jako PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Uložit seřizovací kartu jako PDF</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,44 @@ Autor nezaručuje, že:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Uložit jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Soubor %1 nelze uložit: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Čelist</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Podložka</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Sestava listů</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Odchylka od podložky</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Průměr obrobku %1, šířka čelisti %2, v jednotkách %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -391,6 +484,30 @@ Autor nezaručuje, že:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, v jednotkách %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Způsob výběru sestav</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Počet kusů podložky</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Kolik kusů této podložky máte v zásobě</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Výchozí sada…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Založit zásobu z běžné sady</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -510,6 +627,42 @@ Autor nezaručuje, že:
         <source>The chuck face, with the part and the shims</source>
         <translation>Čelo sklíčidla s obrobkem a podložkami</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Sestava pod čelistí 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Sestava pod čelistí 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Sestava pod čelistí 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Kam sestavy posunou střed obrobku</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Způsob výběru sestav</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Vytisknout seřizovací kartu</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Tisk…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Uložit seřizovací kartu jako PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Uložit jako PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -520,6 +673,41 @@ Autor nezaručuje, že:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Vzhled %1 nelze použít: není to šablona stylů, kterou Qt umí načíst.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>žádná</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>méně než %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>přesně</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>o %1 tlustší</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>o %1 tenčí</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, žádná v toleranci %2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Každá sestava je nejbližší své podložce, jakou lze ze zásoby složit.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Každá sestava má co nejméně listů v toleranci %1 od své podložky; kde taková není, je to nejbližší sestava.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +828,54 @@ Autor nezaručuje, že:
         <source>Jaw %1: %2</source>
         <translation>Čelist %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Příliš mnoho příliš tenkých listů, nelze je prohledat.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>Sestavy by obrobek neudržely.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>Sestavy posunou střed obrobku na excentricitu %1 ve směru %2°, %3 od požadované polohy.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Seřizovací karta: podložky pod čelistmi</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Požadovaná excentricita %1 ve směru %2° (od čelisti 1, ve směru hodinových ručiček při pohledu na čelo sklíčidla).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Údaj úchylkoměru %1, maximum v %2°, s podložkami %3, %4 a %5 pod čelistmi 1, 2 a 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Požadováno: vystředit obrobek.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Čelist %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>bez podložky</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží seřizovací kartu do souboru, který můžete vytisknout jinde.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Seřizovací karta.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -677,6 +913,10 @@ Autor nezaručuje, že:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Excentricita a podložky zakresleny %1× zvětšené</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>kam sestavy posunou jeho střed</translation>
     </message>
 </context>
 <context>
@@ -748,6 +988,62 @@ Požadovaná excentricita %3.</translation>
         <source>none</source>
         <translation>žádná</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>Zásoba má příliš mnoho příliš tenkých listů, nelze ji prohledat.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>Sestava má přesně požadovaných %1</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>Sestava je o %1 tlustší než požadovaných %2</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>Sestava je o %1 tenčí než požadovaných %2</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; žádná sestava není v toleranci %1, tato je nejbližší</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; dává excentricitu %1, s chybou sklíčidla %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; obrobek s ní propadne.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Seřizovací karta: korekce podle úchylkoměru</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Požadovaná excentricita %1, podložka pod jednou čelistí.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Použitá podložka %1, údaj úchylkoměru %2 (celkové házení).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>Skutečná excentricita obrobku je %1; chyba sklíčidla je %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Čelist 1, podložená</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží seřizovací kartu do souboru, který můžete vytisknout jinde.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Seřizovací karta.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -802,25 +1098,47 @@ Požadovaná excentricita %3.</translation>
         <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží tabulku do souboru, který můžete vytisknout jinde.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Uložit jako PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Dokumenty PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Tabulka podložek.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Soubor %1 nelze uložit: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Tabulka podložek</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Základní spároměr: %1 listů, %2 až %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Metrický spároměr: %1 listů, %2 až %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Palcový spároměr: %1 listů, %2 až %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Metrické koncové měrky: %1 ks, %2 až %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Nahradí zásobu běžnou sadou; nejdřív se zeptá</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Přidá podložku v zadaném počtu kusů; u podložky, která už v seznamu je, nastaví tento počet</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Nahradit vaši zásobu (listů: %1) touto sadou?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Výchozí sada</translation>
     </message>
 </context>
 </TS>

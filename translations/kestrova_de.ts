@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Paket (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Paketversatz (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>zu viele Blätter zum Durchsuchen</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Wie das Paket gewählt wird</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Paket dafür aus der Schublade</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Blätterpaket dafür</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Wohin das Paket das Werkstück versetzt</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Einrichtekarte drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Einrichtekarte als PDF speichern</translation>
     </message>
 </context>
 <context>
@@ -270,6 +325,44 @@ Der Autor übernimmt keine Gewähr dafür,
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Backe</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Beilage</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Blätterpaket</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Abweichung zur Beilage</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Werkstückdurchmesser %1, Backenbreite %2, in %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -395,6 +488,30 @@ Der Autor übernimmt keine Gewähr dafür,
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, in %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Wie jedes Paket gewählt wird</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Anzahl dieser Beilage</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Wie oft diese Beilage in Ihrer Schublade liegt</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Beginnen mit…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Bestand mit einem üblichen Satz beginnen</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -514,6 +631,42 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>The chuck face, with the part and the shims</source>
         <translation>Die Stirnseite des Futters mit Werkstück und Beilagen</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Paket unter Backe 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Paket unter Backe 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Paket unter Backe 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Wohin die Pakete die Werkstückmitte setzen</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Wie die Pakete gewählt werden</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Einrichtekarte drucken</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Einrichtekarte als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -524,6 +677,41 @@ Der Autor übernimmt keine Gewähr dafür,
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Skin %1 kann nicht verwendet werden: Qt kann dieses Stylesheet nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>weniger als %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>genau</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 zu dick</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 zu dünn</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, keines auf %2 genau</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Jedes Paket trifft seine Beilage so genau, wie der Bestand es zulässt.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Jedes Paket besteht aus den wenigsten Blättern, die seine Beilage auf %1 genau treffen; wo keines das schafft, ist es das nächstliegende.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +832,54 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>Jaw %1: %2</source>
         <translation>Backe %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Zu viele Blätter, zu fein abgestuft, um sie zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>Die Pakete würden das Werkstück nicht halten.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>Die Pakete setzen die Werkstückmitte auf einen Versatz von %1 in Richtung %2°, %3 von der gewünschten Stelle entfernt.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Einrichtekarte: Beilagen unter beliebigen Backen</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Gewünschter Versatz %1 in Richtung %2° (ab Backe 1, im Uhrzeigersinn mit Blick auf das Futter).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Messuhranzeige %1, höchster Punkt bei %2°, mit %3, %4 und %5 unter den Backen 1, 2 und 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Gewünscht: das Werkstück ausgerichtet.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Backe %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>keine Beilage</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Einrichtekarte als Datei ab, die Sie anderswo drucken können.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Einrichtekarte.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -681,6 +917,10 @@ Der Autor übernimmt keine Gewähr dafür,
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Versatz und Beilagen %1× größer gezeichnet</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>wohin die Pakete die Mitte setzen</translation>
     </message>
 </context>
 <context>
@@ -752,6 +992,62 @@ Gewünschter Versatz %3.</translation>
         <source>Put %1 under jaw 2 and %2 under jaw 3.</source>
         <translation>Legen Sie %1 unter Backe 2 und %2 unter Backe 3.</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>Der Bestand hat zu viele Blätter, zu fein abgestuft, um ihn zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>Das Paket hat genau die gewünschten %1</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>Das Paket ist %1 dicker als die gewünschten %2</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>Das Paket ist %1 dünner als die gewünschten %2</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; kein Paket trifft sie auf %1 genau, dies ist das nächstliegende</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; es ergibt einen Versatz von %1, mit dem Fehler des Futters %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; damit fällt das Werkstück durch.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Einrichtekarte: Mit der Messuhr korrigieren</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Gewünschter Versatz %1, Beilage unter einer Backe.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Verwendete Beilage %1, Messuhranzeige %2 (Gesamtausschlag).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>Das Werkstück läuft mit einem Versatz von %1; der Fehler des Futters beträgt %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Backe 1, die unterlegte</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Einrichtekarte als Datei ab, die Sie anderswo drucken können.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Einrichtekarte.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -806,25 +1102,47 @@ Gewünschter Versatz %3.</translation>
         <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Tabelle als Datei ab, die Sie anderswo drucken können.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Beilagentabelle.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>%1 kann nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Beilagentabelle</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Anfänglicher Fühlerlehrensatz: %1 Blätter, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Metrischer Fühlerlehrensatz: %1 Blätter, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Zoll-Fühlerlehrensatz: %1 Blätter, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Metrischer Endmaßsatz: %1 Stück, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Ersetzt den Bestand durch einen üblichen Satz; fragt vorher nach</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Fügt die Beilage in der angegebenen Anzahl hinzu; bei einer schon aufgeführten Beilage wird ihre Anzahl darauf gesetzt</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Ihren Bestand von %1 Blättern durch diesen Satz ersetzen?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Mit einem Satz beginnen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Paquete (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Excentr. paquete (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>demasiadas láminas para buscar</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Cómo se elige el paquete</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Paquete de su surtido</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Paquete de láminas de la calza</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Dónde sitúa la pieza el paquete</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Imprimir una ficha de montaje</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Guardar una ficha de montaje como PDF</translation>
     </message>
 </context>
 <context>
@@ -268,6 +323,44 @@ El autor no garantiza que:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Garra</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Calza</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Paquete de láminas</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Diferencia con la calza</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Diámetro de pieza %1, ancho de garra %2, en %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -393,6 +486,30 @@ El autor no garantiza que:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, en %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Cómo se elige cada paquete</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Cantidad de la calza</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Cuántas calzas de este espesor hay en su surtido</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Partir de…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Iniciar el surtido con un juego habitual</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -512,6 +629,42 @@ El autor no garantiza que:
         <source>The chuck face, with the part and the shims</source>
         <translation>La cara del plato, con la pieza y las calzas</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Paquete en la garra 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Paquete en la garra 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Paquete en la garra 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Dónde sitúan los paquetes el centro de la pieza</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Cómo se eligen los paquetes</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Imprimir una ficha de montaje</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Guardar una ficha de montaje como PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -522,6 +675,41 @@ El autor no garantiza que:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>No se puede usar el tema %1: no es una hoja de estilo que Qt pueda leer.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exacto</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 de más</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 de menos</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, ninguno dentro de %2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Cada paquete es el más próximo a su calza que permite el surtido.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Cada paquete es el de menos láminas dentro de %1 de su calza, o el más próximo si no hay ninguno.</translation>
     </message>
 </context>
 <context>
@@ -642,6 +830,54 @@ El autor no garantiza que:
         <source>Jaw %1: %2</source>
         <translation>Garra %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Demasiadas láminas, y demasiado finas, para buscar entre ellas.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>Los paquetes no sujetarían la pieza.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>Los paquetes sitúan el centro de la pieza a una excentricidad de %1 hacia %2°, a %3 de donde se deseaba.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Ficha de montaje: calzas en cualquier garra</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Excentricidad deseada %1 hacia %2° (desde la garra 1, en sentido horario mirando la cara del plato).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Lectura del comparador %1, punto alto en %2°, con %3, %4 y %5 en las garras 1, 2 y 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Deseado: la pieza centrada.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Garra %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>sin calza</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la ficha de montaje en un archivo para imprimirla en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Ficha de montaje.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -679,6 +915,10 @@ El autor no garantiza que:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Excentricidad y calzas ampliadas %1×</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>su centro con los paquetes</translation>
     </message>
 </context>
 <context>
@@ -750,6 +990,62 @@ Excentricidad deseada %3.</translation>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>El surtido tiene demasiadas láminas, y demasiado finas, para buscar entre ellas.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>El paquete da exactamente los %1 deseados</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>El paquete queda %1 por encima de los %2 deseados</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>El paquete queda %1 por debajo de los %2 deseados</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; ningún paquete queda dentro de %1, este es el más próximo</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; da una excentricidad de %1, con el error del plato %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; con él la pieza se cae.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Ficha de montaje: corregir con el reloj comparador</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Excentricidad deseada %1, calzando una garra.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Calza usada %1, lectura del comparador %2 (oscilación total).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>La pieza gira con una excentricidad de %1; el error del plato es %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Garra 1, la calzada</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la ficha de montaje en un archivo para imprimirla en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Ficha de montaje.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -804,25 +1100,47 @@ Excentricidad deseada %3.</translation>
         <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la tabla en un archivo para imprimirla en otro lugar.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Tabla de calzas.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>No se puede guardar %1: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Tabla de calzas</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Juego de galgas inicial: %1 láminas, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Juego de galgas métrico: %1 láminas, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Juego de galgas en pulgadas: %1 láminas, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Bloques patrón métricos: %1 bloques, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Sustituye el surtido por un juego habitual; pregunta antes</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Añade la calza, tantas como se indique; si ya figura en la lista, pasa a tener esa cantidad</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>¿Sustituir su surtido de %1 láminas por este juego?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Partir de un juego</translation>
     </message>
 </context>
 </TS>

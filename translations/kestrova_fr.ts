@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Empilage (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Excentr. obtenue (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>trop de lames à parcourir</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Choix de l&apos;empilage</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Empilage pris dans le stock</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Son empilage de lames</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Où l&apos;empilage place la pièce</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Imprimer une fiche de montage</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Enregistrer une fiche de montage en PDF</translation>
     </message>
 </context>
 <context>
@@ -268,6 +323,44 @@ L&apos;auteur ne garantit pas&#xa0;:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Mors</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Empilage de lames</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Écart à la cale</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Diamètre de la pièce %1, largeur des mors %2, en %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -393,6 +486,30 @@ L&apos;auteur ne garantit pas&#xa0;:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, en %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Choix de chaque empilage</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Nombre de cales de cette épaisseur</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Nombre de cales de cette épaisseur dans votre stock</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Partir d&apos;un jeu…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Constituer le stock à partir d&apos;un jeu courant</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -512,6 +629,42 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>The chuck face, with the part and the shims</source>
         <translation>La face du mandrin, avec la pièce et les cales</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Empilage sous le mors 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Empilage sous le mors 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Empilage sous le mors 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Où les empilages placent le centre de la pièce</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Choix des empilages</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Imprimer une fiche de montage</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Enregistrer une fiche de montage en PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -522,6 +675,41 @@ L&apos;auteur ne garantit pas&#xa0;:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Impossible d&apos;utiliser le thème %1&#xa0;: ce n&apos;est pas une feuille de style lisible par Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>moins de %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 en trop</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 en moins</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, aucun à ±%2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Chaque empilage est le plus proche de sa cale que permet le stock.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Chaque empilage compte le moins de lames possible à %1 près de sa cale, ou à défaut est le plus proche.</translation>
     </message>
 </context>
 <context>
@@ -642,6 +830,54 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>Jaw %1: %2</source>
         <translation>Mors %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Trop de lames, trop fines, à parcourir.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>Les empilages ne tiendraient pas la pièce.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>Les empilages placent le centre de la pièce à une excentration de %1 vers %2°, à %3 de la position voulue.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Fiche de montage&#xa0;: cales sous tout mors</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Excentration voulue %1 vers %2° (à partir du mors 1, dans le sens horaire, face au mandrin).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Comparateur %1, point haut à %2°, avec %3, %4 et %5 sous les mors 1, 2 et 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Voulu&#xa0;: la pièce centrée.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Mors %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>sans cale</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde la fiche de montage dans un fichier à imprimer ailleurs.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Fiche de montage.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -679,6 +915,10 @@ L&apos;auteur ne garantit pas&#xa0;:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Excentration et cales agrandies %1×</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>son centre selon les empilages</translation>
     </message>
 </context>
 <context>
@@ -750,6 +990,62 @@ Excentration voulue %3.</translation>
         <source>none</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>Le stock compte trop de lames, trop fines, pour les parcourir.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>L&apos;empilage fait exactement les %1 voulus</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>L&apos;empilage dépasse de %1 les %2 voulus</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>L&apos;empilage est inférieur de %1 aux %2 voulus</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>&#xa0;; aucun empilage n&apos;est à %1 près, voici le plus proche</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>&#xa0;; il donne une excentration de %1, %2 avec l&apos;erreur du mandrin.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>&#xa0;; avec lui, la pièce tombe entre les mors.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Fiche de montage&#xa0;: correction d&apos;après le comparateur</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Excentration voulue %1, cale sous un seul mors.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Cale utilisée %1, comparateur %2 (battement total).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>La pièce tourne avec une excentration de %1&#xa0;; l&apos;erreur du mandrin est de %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Mors 1, celui calé</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde la fiche de montage dans un fichier à imprimer ailleurs.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Fiche de montage.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -804,25 +1100,47 @@ Excentration voulue %3.</translation>
         <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde le tableau dans un fichier à imprimer ailleurs.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Tableau des cales.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Tableau des cales</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Jeu de cales d&apos;épaisseur de base&#xa0;: %1 lames, %2 à %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Jeu de cales d&apos;épaisseur métrique&#xa0;: %1 lames, %2 à %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Jeu de cales d&apos;épaisseur en pouces&#xa0;: %1 lames, %2 à %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Cales étalons métriques&#xa0;: %1 cales, %2 à %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Remplace le stock par un jeu courant&#xa0;; demande confirmation</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Ajoute la cale en autant d&apos;exemplaires qu&apos;indiqué&#xa0;; une cale déjà listée est alors en stock en ce nombre</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Remplacer votre stock de %1 lames par ce jeu&#xa0;?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Partir d&apos;un jeu</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Pacchetto (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Ecc. pacch. (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Q.tà</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>troppe lamine da esaminare</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Come si sceglie il pacchetto</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Pacchetto dal cassetto</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Il suo pacchetto di lamine</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Dove il pacchetto porta il pezzo</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Stampa una scheda di piazzamento</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salva come PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Salva una scheda di piazzamento come PDF</translation>
     </message>
 </context>
 <context>
@@ -268,6 +323,44 @@ L&apos;autore non garantisce che:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Griffa</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Pacchetto di lamine</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Scarto dallo spessore</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Diametro pezzo %1, larghezza griffa %2, in %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -393,6 +486,30 @@ L&apos;autore non garantisce che:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, in %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Come si sceglie ogni pacchetto</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Quantità dello spessore</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Quanti di questi spessori contiene il cassetto</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Inizia da…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Riempi il cassetto con un set standard</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -512,6 +629,42 @@ L&apos;autore non garantisce che:
         <source>The chuck face, with the part and the shims</source>
         <translation>Il frontale del mandrino, con il pezzo e gli spessori</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Pacchetto sotto la griffa 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Pacchetto sotto la griffa 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Pacchetto sotto la griffa 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Dove i pacchetti portano il centro del pezzo</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Come si scelgono i pacchetti</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Stampa una scheda di piazzamento</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Salva una scheda di piazzamento come PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salva come PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -522,6 +675,41 @@ L&apos;autore non garantisce che:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Impossibile usare il tema %1: non è un foglio di stile che Qt sappia leggere.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>meno di %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>esatto</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 in più</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 in meno</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, nessuno entro %2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Ogni pacchetto è il più vicino al suo spessore che il cassetto permette.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Ogni pacchetto ha il minor numero di lamine entro %1 dal suo spessore, o è il più vicino se nessuno vi rientra.</translation>
     </message>
 </context>
 <context>
@@ -642,6 +830,54 @@ L&apos;autore non garantisce che:
         <source>Jaw %1: %2</source>
         <translation>Griffa %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Troppe lamine, troppo sottili, per la ricerca.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>I pacchetti non terrebbero il pezzo.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>I pacchetti portano il centro del pezzo a un&apos;eccentricità di %1 verso %2°, a %3 da dove era voluto.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Scheda di piazzamento: spessori sotto qualsiasi griffa</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Eccentricità voluta %1 verso %2° (dalla griffa 1, in senso orario guardando il frontale del mandrino).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Lettura comparatore %1, massimo a %2°, con %3, %4 e %5 sotto le griffe 1, 2 e 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Voluto: il pezzo centrato.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Griffa %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>nessuno spessore</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nessuna stampante installata. “Salva come PDF” salva la scheda di piazzamento in un file da stampare altrove.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Scheda di piazzamento.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -679,6 +915,10 @@ L&apos;autore non garantisce che:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Eccentricità e spessori disegnati %1× più grandi</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>dove i pacchetti portano il centro</translation>
     </message>
 </context>
 <context>
@@ -750,6 +990,62 @@ Eccentricità voluta %3.</translation>
         <source>none</source>
         <translation>nessuno</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>Il cassetto ha troppe lamine, troppo sottili, per la ricerca.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>Il pacchetto è esattamente i %1 voluti</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>Il pacchetto supera di %1 i %2 voluti</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>Il pacchetto è inferiore di %1 ai %2 voluti</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; nessun pacchetto rientra in %1, questo è il più vicino</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; dà un&apos;eccentricità di %1, con l&apos;errore del mandrino %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; con esso il pezzo cade tra le griffe.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Scheda di piazzamento: correzione con il comparatore</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Eccentricità voluta %1, spessorando una griffa.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Spessore usato %1, lettura comparatore %2 (escursione totale).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>Il pezzo gira con un&apos;eccentricità di %1; l&apos;errore del mandrino è %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Griffa 1, quella spessorata</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nessuna stampante installata. “Salva come PDF” salva la scheda di piazzamento in un file da stampare altrove.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Scheda di piazzamento.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -804,25 +1100,47 @@ Eccentricità voluta %3.</translation>
         <translation>Nessuna stampante installata. “Salva come PDF” salva la tabella in un file da stampare altrove.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Salva come PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documenti PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Tabella spessori.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Impossibile salvare %1: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Tabella spessori</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Spessimetro di base: %1 lamine, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Spessimetro metrico: %1 lamine, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Spessimetro in pollici: %1 lamine, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Blocchetti di riscontro metrici: %1 pezzi, da %2 a %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Sostituisce il contenuto del cassetto con un set standard; chiede conferma</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Aggiunge lo spessore nella quantità indicata; uno spessore già in elenco avrà poi quella quantità</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Sostituire le %1 lamine del tuo cassetto con questo set?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Inizia da un set</translation>
     </message>
 </context>
 </TS>

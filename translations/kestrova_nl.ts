@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stapel (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Excentr. stapel (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>te veel bladen om te doorzoeken</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Hoe de stapel wordt gekozen</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Stapel uit de voorraad</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Stapel bladen voor dit vulplaatje</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Waar de stapel het werkstuk plaatst</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Opspankaart afdrukken</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Opslaan als PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Opspankaart opslaan als PDF</translation>
     </message>
 </context>
 <context>
@@ -270,6 +325,44 @@ De auteur garandeert niet dat:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kan niet worden opgeslagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Bek</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Vulplaatje</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Stapel bladen</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Afwijking stapel</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Werkstukdiameter %1, bekbreedte %2, in %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -395,6 +488,30 @@ De auteur garandeert niet dat:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, in %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Hoe elke stapel wordt gekozen</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Aantal van het vulplaatje</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Hoeveel stuks van dit vulplaatje u in voorraad hebt</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Beginnen met…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>De voorraad beginnen met een gangbare set</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -514,6 +631,42 @@ De auteur garandeert niet dat:
         <source>The chuck face, with the part and the shims</source>
         <translation>Het voorvlak van de klauwplaat, met het werkstuk en de vulplaatjes</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Stapel onder bek 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Stapel onder bek 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Stapel onder bek 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Waar de stapels het midden van het werkstuk plaatsen</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Hoe de stapels worden gekozen</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Opspankaart afdrukken</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Opspankaart opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Opslaan als PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -524,6 +677,41 @@ De auteur garandeert niet dat:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Het thema %1 kan niet worden gebruikt: het is geen stylesheet die Qt kan lezen.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>minder dan %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 te dik</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 te dun</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, geen binnen %2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Elke stapel is de stapel uit de voorraad die het dichtst bij zijn vulplaatje komt.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Elke stapel telt zo min mogelijk bladen binnen %1 van zijn vulplaatje, of is de dichtstbijzijnde als geen stapel daarbinnen valt.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +832,54 @@ De auteur garandeert niet dat:
         <source>Jaw %1: %2</source>
         <translation>Bek %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Te veel bladen, te fijn verdeeld, om te doorzoeken.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>Met deze stapels zit het werkstuk niet vast.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>De stapels plaatsen het midden van het werkstuk op een excentriciteit van %1 richting %2°, %3 van de gewenste plaats.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Opspankaart: vulplaatjes onder elke bek</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Gewenste excentriciteit %1 richting %2° (vanaf bek 1, met de klok mee gezien op het voorvlak van de klauwplaat).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Meetklokwaarde %1, hoogste punt bij %2°, met %3, %4 en %5 onder bek 1, 2 en 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Gewenst: het werkstuk gecentreerd.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Bek %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>geen vulplaatje</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de opspankaart als bestand om elders af te drukken.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Opspankaart.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -681,6 +917,10 @@ De auteur garandeert niet dat:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Excentriciteit en vulplaatjes %1× vergroot getekend</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>waar de stapels het midden plaatsen</translation>
     </message>
 </context>
 <context>
@@ -752,6 +992,62 @@ Gewenste excentriciteit %3.</translation>
         <source>none</source>
         <translation>geen</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>De voorraad heeft te veel bladen, te fijn verdeeld, om te doorzoeken.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>De stapel is precies de gewenste %1</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>De stapel is %1 dikker dan de gewenste %2</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>De stapel is %1 dunner dan de gewenste %2</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; geen stapel ligt binnen %1 ervan, dit is de dichtstbijzijnde</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; daarmee wordt de excentriciteit %1, met de fout van de klauwplaat %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; daarmee valt het werkstuk eruit.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Opspankaart: corrigeren met de meetklok</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Gewenste excentriciteit %1, vulplaatje onder één bek.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Gebruikt vulplaatje %1, meetklokwaarde %2 (totale uitslag).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>Het werkstuk loopt met een excentriciteit van %1; de fout van de klauwplaat is %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Bek 1, met vulplaatje</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de opspankaart als bestand om elders af te drukken.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Opspankaart.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -806,25 +1102,47 @@ Gewenste excentriciteit %3.</translation>
         <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de tabel als bestand om elders af te drukken.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Opslaan als PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-documenten (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Vulplaatjestabel.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Kan %1 niet opslaan: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Vulplaatjestabel</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Beginset voelermaat: %1 bladen, %2 tot %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Metrische voelermaat: %1 bladen, %2 tot %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Inch-voelermaat: %1 bladen, %2 tot %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Metrische eindmaten: %1 stuks, %2 tot %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Vervangt de voorraad door een gangbare set; vraagt eerst om bevestiging</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Voegt het vulplaatje toe in het opgegeven aantal; een vulplaatje dat al in de lijst staat, krijgt dan dat aantal</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Uw voorraad van %1 bladen vervangen door deze set?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Beginnen met een set</translation>
     </message>
 </context>
 </TS>

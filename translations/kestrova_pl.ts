@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Zestaw (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Mimośród zestawu (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Szt.</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>za dużo płytek do przeszukania</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Sposób doboru zestawu</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Zestaw płytek z zapasu</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Zestaw płytek dla tej podkładki</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Gdzie zestaw ustawia przedmiot</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Drukuj kartę zamocowania</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Zapisz kartę zamocowania jako PDF</translation>
     </message>
 </context>
 <context>
@@ -268,6 +323,44 @@ Autor nie gwarantuje, że:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Szczęka</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Podkładka</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Zestaw płytek</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Odchyłka zestawu</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Średnica przedmiotu %1, szerokość szczęki %2, jednostka: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -393,6 +486,30 @@ Autor nie gwarantuje, że:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, jednostka: %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Sposób doboru zestawów</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Liczba sztuk podkładki</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Ile sztuk tej podkładki masz w zapasie</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Zacznij od…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Utwórz zapas z typowego kompletu</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -512,6 +629,42 @@ Autor nie gwarantuje, że:
         <source>The chuck face, with the part and the shims</source>
         <translation>Czoło uchwytu z przedmiotem i podkładkami</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Zestaw pod szczęką 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Zestaw pod szczęką 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Zestaw pod szczęką 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Gdzie zestawy ustawiają środek przedmiotu</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Sposób doboru zestawów</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Drukuj kartę zamocowania</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Zapisz kartę zamocowania jako PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -522,6 +675,41 @@ Autor nie gwarantuje, że:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Nie można użyć skórki %1: nie jest to arkusz stylów, który Qt potrafi odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>mniej niż %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>dokładnie</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 za dużo</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 za mało</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, żaden w granicach %2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Każdy zestaw to najbliższy swojej podkładce zestaw, jaki da się złożyć z zapasu.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Każdy zestaw ma jak najmniej płytek w granicach %1 od swojej podkładki, a gdy takiego nie ma, jest jej najbliższy.</translation>
     </message>
 </context>
 <context>
@@ -642,6 +830,54 @@ Autor nie gwarantuje, że:
         <source>Jaw %1: %2</source>
         <translation>Szczęka %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Zbyt wiele zbyt cienkich płytek do przeszukania.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>Przy tych zestawach przedmiot nie byłby trzymany.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>Zestawy ustawiają środek przedmiotu z mimośrodem %1 w kierunku %2°, %3 od zadanego położenia.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Karta zamocowania: podkładki pod dowolną szczęką</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Zadany mimośród %1 w kierunku %2° (od szczęki 1, zgodnie z ruchem wskazówek zegara, patrząc na czoło uchwytu).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Odczyt czujnika %1, maksimum przy %2°, podkładki %3, %4 i %5 pod szczękami 1, 2 i 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Cel: wycentrowanie przedmiotu.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Szczęka %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>bez podkładki</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje kartę zamocowania w pliku, który można wydrukować gdzie indziej.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Karta zamocowania.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -679,6 +915,10 @@ Autor nie gwarantuje, że:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Mimośród i podkładki powiększone %1×</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>środek wg zestawów</translation>
     </message>
 </context>
 <context>
@@ -750,6 +990,62 @@ Zadany mimośród %3.</translation>
         <source>none</source>
         <translation>brak</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>Zapas ma zbyt wiele zbyt cienkich płytek do przeszukania.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>Zestaw ma dokładnie zadaną grubość %1</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>Zestaw jest o %1 grubszy niż zadana grubość %2</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>Zestaw jest o %1 cieńszy niż zadana grubość %2</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; żaden zestaw nie mieści się w granicach %1 od niej, ten jest najbliższy</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; daje mimośród %1, z błędem uchwytu %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; przy nim przedmiot wypada.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Karta zamocowania: korekta wg odczytu czujnika</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Zadany mimośród %1, podkładka pod jedną szczęką.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Użyta podkładka %1, odczyt czujnika %2 (bicie).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>Rzeczywisty mimośród przedmiotu: %1; błąd uchwytu: %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Szczęka 1, z podkładką</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje kartę zamocowania w pliku, który można wydrukować gdzie indziej.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Karta zamocowania.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -804,25 +1100,47 @@ Zadany mimośród %3.</translation>
         <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje tabelę w pliku, który można wydrukować gdzie indziej.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Zapisz jako PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Dokumenty PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Tabela podkładek.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Tabela podkładek</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Szczelinomierz podstawowy: %1 szt., od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Szczelinomierz metryczny: %1 szt., od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Szczelinomierz calowy: %1 szt., od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Płytki wzorcowe metryczne: %1 szt., od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Zastępuje zapas typowym kompletem; najpierw pyta</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Dodaje podkładkę w podanej liczbie sztuk; podkładce już na liście ustawia tę liczbę sztuk</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Zastąpić obecny zapas (płytek: %1) tym kompletem?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Zacznij od kompletu</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ChartPage</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Pilha (%1)</translation>
+    </message>
+    <message>
+        <source>Stack&apos;s offset (%1)</source>
+        <translation>Excentr. pilha (%1)</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Qtd.</translation>
+    </message>
+    <message>
+        <source>too many blades to search</source>
+        <translation>lâminas demais para buscar</translation>
+    </message>
+</context>
+<context>
     <name>DialCorrection</name>
     <message>
         <source>Correct from a dial reading</source>
@@ -62,6 +85,38 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>How the stack is chosen</source>
+        <translation>Como a pilha é escolhida</translation>
+    </message>
+    <message>
+        <source>Its stack from the drawer</source>
+        <translation>Pilha da gaveta</translation>
+    </message>
+    <message>
+        <source>Its stack of blades</source>
+        <translation>Pilha de lâminas desse calço</translation>
+    </message>
+    <message>
+        <source>Where the stack puts the part</source>
+        <translation>Onde a pilha coloca a peça</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Imprimir uma ficha de montagem</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salvar como PDF…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Salvar uma ficha de montagem como PDF</translation>
     </message>
 </context>
 <context>
@@ -267,6 +322,44 @@ O autor não garante que:
     </message>
 </context>
 <context>
+    <name>PaperOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível salvar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpCard</name>
+    <message>
+        <source>Jaw</source>
+        <translation>Castanha</translation>
+    </message>
+    <message>
+        <source>Shim</source>
+        <translation>Calço</translation>
+    </message>
+    <message>
+        <source>Stack of blades</source>
+        <translation>Pilha de lâminas</translation>
+    </message>
+    <message>
+        <source>Stack off the shim by</source>
+        <translation>Pilha difere do calço em</translation>
+    </message>
+    <message>
+        <source>Part diameter %1, jaw width %2, in %3.</source>
+        <translation>Diâmetro da peça %1, largura da castanha %2, em %3.</translation>
+    </message>
+</context>
+<context>
     <name>ShimChart</name>
     <message>
         <source>Shim chart</source>
@@ -392,6 +485,30 @@ O autor não garante que:
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
         <translation>%1, em %2. %3</translation>
     </message>
+    <message>
+        <source>How each stack is chosen</source>
+        <translation>Como cada pilha é escolhida</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>How many of the shim</source>
+        <translation>Quantidade do calço</translation>
+    </message>
+    <message>
+        <source>How many of this shim your drawer holds</source>
+        <translation>Quantos calços desta espessura há na sua gaveta</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Começar com…</translation>
+    </message>
+    <message>
+        <source>Start the stock from a common set</source>
+        <translation>Começar o estoque com um jogo padrão</translation>
+    </message>
 </context>
 <context>
     <name>ShimsOnAnyJaw</name>
@@ -511,6 +628,42 @@ O autor não garante que:
         <source>The chuck face, with the part and the shims</source>
         <translation>A face da placa, com a peça e os calços</translation>
     </message>
+    <message>
+        <source>Stack under jaw 1</source>
+        <translation>Pilha sob a castanha 1</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 2</source>
+        <translation>Pilha sob a castanha 2</translation>
+    </message>
+    <message>
+        <source>Stack under jaw 3</source>
+        <translation>Pilha sob a castanha 3</translation>
+    </message>
+    <message>
+        <source>Where the stacks put the part&apos;s centre</source>
+        <translation>Onde as pilhas colocam o centro da peça</translation>
+    </message>
+    <message>
+        <source>How the stacks are chosen</source>
+        <translation>Como as pilhas são escolhidas</translation>
+    </message>
+    <message>
+        <source>Print a set-up card</source>
+        <translation>Imprimir uma ficha de montagem</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save a set-up card as PDF</source>
+        <translation>Salvar uma ficha de montagem como PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Salvar como PDF…</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -521,6 +674,41 @@ O autor não garante que:
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
         <translation>Não é possível usar o tema %1: não é uma folha de estilos que o Qt consiga ler.</translation>
+    </message>
+</context>
+<context>
+    <name>StackText</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exata</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 a mais</translation>
+    </message>
+    <message>
+        <source>%1 under</source>
+        <translation>%1 a menos</translation>
+    </message>
+    <message>
+        <source>%1, none within %2</source>
+        <translation>%1, nenhuma dentro de %2</translation>
+    </message>
+    <message>
+        <source>Each stack is the nearest its shim the stock makes.</source>
+        <translation>Cada pilha é a mais próxima do seu calço que o estoque permite.</translation>
+    </message>
+    <message>
+        <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
+        <translation>Cada pilha é a de menos lâminas dentro de %1 do seu calço, ou a mais próxima onde não houver nenhuma.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +829,54 @@ O autor não garante que:
         <source>Jaw %1: %2</source>
         <translation>Castanha %1: %2</translation>
     </message>
+    <message>
+        <source>Too many blades, too fine, to search through.</source>
+        <translation>Lâminas demais, e finas demais, para a busca.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The stacks would not hold the part.</source>
+        <translation>As pilhas não prenderiam a peça.</translation>
+    </message>
+    <message>
+        <source>The stacks put the part&apos;s centre at an offset of %1 toward %2°, %3 from where it was wanted.</source>
+        <translation>As pilhas colocam o centro da peça numa excentricidade de %1 na direção de %2°, a %3 de onde era desejado.</translation>
+    </message>
+    <message>
+        <source>Set-up card: shims on any jaw</source>
+        <translation>Ficha de montagem: calços em qualquer castanha</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
+        <translation>Excentricidade desejada %1 na direção de %2° (a partir da castanha 1, no sentido horário, olhando para a face da placa).</translation>
+    </message>
+    <message>
+        <source>Dial reading %1, highest at %2°, with %3, %4 and %5 under jaws 1, 2 and 3.</source>
+        <translation>Leitura do relógio %1, ponto mais alto em %2°, com %3, %4 e %5 sob as castanhas 1, 2 e 3.</translation>
+    </message>
+    <message>
+        <source>Wanted: the part trued up.</source>
+        <translation>Desejado: a peça centralizada.</translation>
+    </message>
+    <message>
+        <source>Jaw %1</source>
+        <translation>Castanha %1</translation>
+    </message>
+    <message>
+        <source>no shim</source>
+        <translation>sem calço</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a ficha de montagem em um arquivo para imprimir em outro lugar.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Ficha de montagem.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -678,6 +914,10 @@ O autor não garante que:
     <message>
         <source>Offset and shims drawn %1× larger</source>
         <translation>Excentricidade e calços desenhados %1× maiores</translation>
+    </message>
+    <message>
+        <source>where the stacks put its centre</source>
+        <translation>onde as pilhas põem o centro</translation>
     </message>
 </context>
 <context>
@@ -749,6 +989,62 @@ Excentricidade desejada %3.</translation>
         <source>none</source>
         <translation>nenhum</translation>
     </message>
+    <message>
+        <source>The stock has too many blades, too fine, to search through.</source>
+        <translation>O estoque tem lâminas demais, e finas demais, para a busca.</translation>
+    </message>
+    <message>
+        <source>The stack is exactly the %1 wanted</source>
+        <translation>A pilha tem exatamente os %1 desejados</translation>
+    </message>
+    <message>
+        <source>The stack is %1 over the %2 wanted</source>
+        <translation>A pilha tem %1 a mais que os %2 desejados</translation>
+    </message>
+    <message>
+        <source>The stack is %1 under the %2 wanted</source>
+        <translation>A pilha tem %1 a menos que os %2 desejados</translation>
+    </message>
+    <message>
+        <source>; no stack is within %1 of it, this is the nearest</source>
+        <translation>; nenhuma pilha fica dentro de %1 desse valor, esta é a mais próxima</translation>
+    </message>
+    <message>
+        <source>; it gives an offset of %1, with the chuck&apos;s error %2.</source>
+        <translation>; ela dá uma excentricidade de %1; com o erro da placa, %2.</translation>
+    </message>
+    <message>
+        <source>; the part falls through with it.</source>
+        <translation>; com ela, a peça cai entre as castanhas.</translation>
+    </message>
+    <message>
+        <source>Set-up card: correct from a dial reading</source>
+        <translation>Ficha de montagem: correção pelo relógio</translation>
+    </message>
+    <message>
+        <source>Offset wanted %1, packing one jaw.</source>
+        <translation>Excentricidade desejada %1, com calço em uma castanha.</translation>
+    </message>
+    <message>
+        <source>Shim used %1, dial reading %2 (total swing).</source>
+        <translation>Calço usado %1, leitura do relógio %2 (variação total).</translation>
+    </message>
+    <message>
+        <source>The part runs at an offset of %1; the chuck&apos;s error is %2.</source>
+        <translation>A peça gira com uma excentricidade de %1; o erro da placa é %2.</translation>
+    </message>
+    <message>
+        <source>Jaw 1, the one packed</source>
+        <translation>Castanha 1, com o calço</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a ficha de montagem em um arquivo para imprimir em outro lugar.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Ficha de montagem.pdf</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -803,25 +1099,47 @@ Excentricidade desejada %3.</translation>
         <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a tabela em um arquivo para imprimir em outro lugar.</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Salvar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Shim chart.pdf</source>
         <extracomment>The file name the PDF is first offered under</extracomment>
         <translation>Tabela de calços.pdf</translation>
     </message>
     <message>
-        <source>Cannot save %1: %2</source>
-        <translation>Não é possível salvar %1: %2</translation>
-    </message>
-    <message>
         <source>Shim chart</source>
         <translation>Tabela de calços</translation>
+    </message>
+    <message>
+        <source>The first feeler set: %1 blades, %2 to %3</source>
+        <translation>Calibre de lâminas básico: %1 lâminas, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Metric feeler set: %1 blades, %2 to %3</source>
+        <translation>Calibre de lâminas métrico: %1 lâminas, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Inch feeler set: %1 blades, %2 to %3</source>
+        <translation>Calibre de lâminas em polegadas: %1 lâminas, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
+        <translation>Blocos-padrão métricos: %1 blocos, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Replaces the stock with a common set; asks first</source>
+        <translation>Substitui o estoque por um jogo padrão; pergunta antes</translation>
+    </message>
+    <message>
+        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
+        <translation>Adiciona o calço na quantidade indicada; um calço já listado passa a ter essa quantidade</translation>
+    </message>
+    <message>
+        <source>Replace your stock of %1 blades with this set?
+%2</source>
+        <translation>Substituir o seu estoque de %1 lâminas por este jogo?
+%2</translation>
+    </message>
+    <message>
+        <source>Start from a set</source>
+        <translation>Começar com um jogo</translation>
     </message>
 </context>
 </TS>
