@@ -357,6 +357,14 @@ Autor nezaručuje, že:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Průměr obrobku %1, šířka čelisti %2, v jednotkách %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží seřizovací kartu do souboru, který můžete vytisknout jinde.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Seřizovací karta.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -868,14 +876,6 @@ Autor nezaručuje, že:
         <source>no shim</source>
         <translation>bez podložky</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží seřizovací kartu do souboru, který můžete vytisknout jinde.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Seřizovací karta.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1035,14 +1035,6 @@ Požadovaná excentricita %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Čelist 1, podložená</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží seřizovací kartu do souboru, který můžete vytisknout jinde.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Seřizovací karta.pdf</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Werkstückdurchmesser %1, Backenbreite %2, in %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Einrichtekarte als Datei ab, die Sie anderswo drucken können.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Einrichtekarte.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -872,14 +880,6 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>no shim</source>
         <translation>keine Beilage</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Einrichtekarte als Datei ab, die Sie anderswo drucken können.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Einrichtekarte.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1039,14 +1039,6 @@ Gewünschter Versatz %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Backe 1, die unterlegte</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Einrichtekarte als Datei ab, die Sie anderswo drucken können.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Einrichtekarte.pdf</translation>
     </message>
 </context>
 <context>

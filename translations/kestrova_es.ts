@@ -359,6 +359,14 @@ El autor no garantiza que:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Diámetro de pieza %1, ancho de garra %2, en %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la ficha de montaje en un archivo para imprimirla en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Ficha de montaje.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -870,14 +878,6 @@ El autor no garantiza que:
         <source>no shim</source>
         <translation>sin calza</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la ficha de montaje en un archivo para imprimirla en otro lugar.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Ficha de montaje.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1037,14 +1037,6 @@ Excentricidad deseada %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Garra 1, la calzada</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la ficha de montaje en un archivo para imprimirla en otro lugar.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Ficha de montaje.pdf</translation>
     </message>
 </context>
 <context>

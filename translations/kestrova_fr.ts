@@ -359,6 +359,14 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Diamètre de la pièce %1, largeur des mors %2, en %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde la fiche de montage dans un fichier à imprimer ailleurs.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Fiche de montage.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -870,14 +878,6 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>no shim</source>
         <translation>sans cale</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde la fiche de montage dans un fichier à imprimer ailleurs.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Fiche de montage.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1037,14 +1037,6 @@ Excentration voulue %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Mors 1, celui calé</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde la fiche de montage dans un fichier à imprimer ailleurs.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Fiche de montage.pdf</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,14 @@ L&apos;autore non garantisce che:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Diametro pezzo %1, larghezza griffa %2, in %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nessuna stampante installata. “Salva come PDF” salva la scheda di piazzamento in un file da stampare altrove.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Scheda di piazzamento.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -870,14 +878,6 @@ L&apos;autore non garantisce che:
         <source>no shim</source>
         <translation>nessuno spessore</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Nessuna stampante installata. “Salva come PDF” salva la scheda di piazzamento in un file da stampare altrove.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Scheda di piazzamento.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1037,14 +1037,6 @@ Eccentricità voluta %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Griffa 1, quella spessorata</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Nessuna stampante installata. “Salva come PDF” salva la scheda di piazzamento in un file da stampare altrove.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Scheda di piazzamento.pdf</translation>
     </message>
 </context>
 <context>

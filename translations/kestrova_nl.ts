@@ -361,6 +361,14 @@ De auteur garandeert niet dat:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Werkstukdiameter %1, bekbreedte %2, in %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de opspankaart als bestand om elders af te drukken.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Opspankaart.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -872,14 +880,6 @@ De auteur garandeert niet dat:
         <source>no shim</source>
         <translation>geen vulplaatje</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de opspankaart als bestand om elders af te drukken.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Opspankaart.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1039,14 +1039,6 @@ Gewenste excentriciteit %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Bek 1, met vulplaatje</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de opspankaart als bestand om elders af te drukken.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Opspankaart.pdf</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,14 @@ Autor nie gwarantuje, że:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Średnica przedmiotu %1, szerokość szczęki %2, jednostka: %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje kartę zamocowania w pliku, który można wydrukować gdzie indziej.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Karta zamocowania.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -870,14 +878,6 @@ Autor nie gwarantuje, że:
         <source>no shim</source>
         <translation>bez podkładki</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje kartę zamocowania w pliku, który można wydrukować gdzie indziej.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Karta zamocowania.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1037,14 +1037,6 @@ Zadany mimośród %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Szczęka 1, z podkładką</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje kartę zamocowania w pliku, który można wydrukować gdzie indziej.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Karta zamocowania.pdf</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,14 @@ O autor não garante que:
         <source>Part diameter %1, jaw width %2, in %3.</source>
         <translation>Diâmetro da peça %1, largura da castanha %2, em %3.</translation>
     </message>
+    <message>
+        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
+        <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a ficha de montagem em um arquivo para imprimir em outro lugar.</translation>
+    </message>
+    <message>
+        <source>Set-up card.pdf</source>
+        <translation>Ficha de montagem.pdf</translation>
+    </message>
 </context>
 <context>
     <name>ShimChart</name>
@@ -869,14 +877,6 @@ O autor não garante que:
         <source>no shim</source>
         <translation>sem calço</translation>
     </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a ficha de montagem em um arquivo para imprimir em outro lugar.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Ficha de montagem.pdf</translation>
-    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -1036,14 +1036,6 @@ Excentricidade desejada %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Castanha 1, com o calço</translation>
-    </message>
-    <message>
-        <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
-        <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a ficha de montagem em um arquivo para imprimir em outro lugar.</translation>
-    </message>
-    <message>
-        <source>Set-up card.pdf</source>
-        <translation>Ficha de montagem.pdf</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include "click_handler.h"
 #include "message_boxes.h"
-#include "paper_output.h"
 #include "stack_text.h"
 #include "ui_dialcorrection.h"
 #include "user_number_format.h"
@@ -13,8 +12,6 @@
 #include <nice_settings.h>
 #include <shim_chart_store.h>
 
-#include <QFileInfo>
-#include <QPagedPaintDevice>
 #include <QPushButton>
 
 namespace kestrova::ui {
@@ -264,28 +261,13 @@ SetUpCard TDialCorrection::card() const
     return card;
 }
 
-void TDialCorrection::bPrintClick(QObject *)
-{
-    const SetUpCard shown = card();
-    printThroughDialog(this, shown.title,
-        tr("No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere."),
-        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
-}
+void TDialCorrection::bPrintClick(QObject *) { printSetUpCard(this, card()); }
 
-void TDialCorrection::bSavePdfClick(QObject *)
-{
-    const std::optional<QString> path = askPdfPath(this, settings::storedPdfFolder(m_stores), tr("Set-up card.pdf"));
-    if (!path)
-        return;
-    saveCardAsPdf(*path, localPageSize());
-    settings::storePdfFolder(m_stores, QFileInfo(*path).absolutePath());
-}
+void TDialCorrection::bSavePdfClick(QObject *) { saveSetUpCard(this, card(), m_stores); }
 
 void TDialCorrection::saveCardAsPdf(const QString &path, const QPageSize &pageSize) const
 {
-    const SetUpCard shown = card();
-    writePdf(path, pageSize, shown.title,
-        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
+    writeSetUpCardPdf(card(), path, pageSize);
 }
 
 } // namespace kestrova::ui

@@ -1,9 +1,13 @@
 #include "set_up_card.h"
 
+#include "paper_output.h"
 #include "window_lengths.h"
+
+#include <shim_chart_store.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -93,6 +97,30 @@ void paintSetUpCard(const SetUpCard &card, QPagedPaintDevice &device, const QDat
     }
     painter.translate(0, top);
     foot.drawContents(&painter);
+}
+
+void printSetUpCard(QWidget *parent, const SetUpCard &card)
+{
+    printThroughDialog(parent, card.title,
+        QCoreApplication::translate(
+            "SetUpCard", "No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere."),
+        [&card](QPagedPaintDevice &device) { paintSetUpCard(card, device, QDate::currentDate()); });
+}
+
+void saveSetUpCard(QWidget *parent, const SetUpCard &card, const settings::StoreLocations &stores)
+{
+    const std::optional<QString> path = askPdfPath(
+        parent, settings::storedPdfFolder(stores), QCoreApplication::translate("SetUpCard", "Set-up card.pdf"));
+    if (!path)
+        return;
+    writeSetUpCardPdf(card, *path, localPageSize());
+    settings::storePdfFolder(stores, QFileInfo(*path).absolutePath());
+}
+
+void writeSetUpCardPdf(const SetUpCard &card, const QString &path, const QPageSize &pageSize)
+{
+    writePdf(path, pageSize, card.title,
+        [&card](QPagedPaintDevice &device) { paintSetUpCard(card, device, QDate::currentDate()); });
 }
 
 } // namespace kestrova::ui

@@ -3,6 +3,7 @@
 #include "chuck_drawing.h"
 
 #include <number_format.h>
+#include <store_locations.h>
 
 #include <QDate>
 #include <QString>
@@ -11,7 +12,9 @@
 #include <optional>
 #include <vector>
 
+class QPageSize;
 class QPagedPaintDevice;
+class QWidget;
 
 namespace kestrova::ui {
 
@@ -41,5 +44,14 @@ QString cardPartLine(const calc::PartInJaws &part, int unitIndex, const calc::Nu
 // reads the same on any paper and at any resolution, and the drawing in
 // the room left between the words above it and below.
 void paintSetUpCard(const SetUpCard &card, QPagedPaintDevice &device, const QDate &date);
+
+// Print… and Save as PDF… for a card, as the shim chart's: the print
+// dialog (or, without a printer, a message pointing to Save as PDF); the
+// file asked for in the folder the last PDF went to, which is then kept.
+// Failures are thrown as std::runtime_error, for the window's error box.
+void printSetUpCard(QWidget *parent, const SetUpCard &card);
+void saveSetUpCard(QWidget *parent, const SetUpCard &card, const settings::StoreLocations &stores);
+// The card written as a PDF in one step, dated today.
+void writeSetUpCardPdf(const SetUpCard &card, const QString &path, const QPageSize &pageSize);
 
 } // namespace kestrova::ui

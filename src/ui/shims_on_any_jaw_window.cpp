@@ -2,7 +2,6 @@
 
 #include "chuck_drawing.h"
 #include "event_guard.h"
-#include "paper_output.h"
 #include "remembered_entry.h"
 #include "stack_text.h"
 #include "ui_shimsonanyjaw.h"
@@ -19,9 +18,7 @@
 
 #include <QClipboard>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPagedPaintDevice>
 #include <QStringList>
 
 namespace kestrova::ui {
@@ -504,28 +501,13 @@ SetUpCard ShimsOnAnyJawWindow::card() const
     return card;
 }
 
-void ShimsOnAnyJawWindow::printCard()
-{
-    const SetUpCard shown = card();
-    printThroughDialog(this, shown.title,
-        tr("No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere."),
-        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
-}
+void ShimsOnAnyJawWindow::printCard() { printSetUpCard(this, card()); }
 
-void ShimsOnAnyJawWindow::saveCard()
-{
-    const std::optional<QString> path = askPdfPath(this, settings::storedPdfFolder(m_stores), tr("Set-up card.pdf"));
-    if (!path)
-        return;
-    saveCardAsPdf(*path, localPageSize());
-    settings::storePdfFolder(m_stores, QFileInfo(*path).absolutePath());
-}
+void ShimsOnAnyJawWindow::saveCard() { saveSetUpCard(this, card(), m_stores); }
 
 void ShimsOnAnyJawWindow::saveCardAsPdf(const QString &path, const QPageSize &pageSize) const
 {
-    const SetUpCard shown = card();
-    writePdf(path, pageSize, shown.title,
-        [&shown](QPagedPaintDevice &device) { paintSetUpCard(shown, device, QDate::currentDate()); });
+    writeSetUpCardPdf(card(), path, pageSize);
 }
 
 void ShimsOnAnyJawWindow::setDirection(calc::AngleCount angle)
