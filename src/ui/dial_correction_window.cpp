@@ -1,6 +1,7 @@
 #include "dial_correction_window.h"
 
 #include "click_handler.h"
+#include "grow_to_fit.h"
 #include "message_boxes.h"
 #include "stack_text.h"
 #include "ui_dialcorrection.h"
@@ -113,6 +114,7 @@ void TDialCorrection::showCorrection()
     // moves to it (the reading re-renders when Tab leaves it) would send
     // the focus past it.
     ui->bAnyJaw->setVisible(m_otherJaws.has_value() && OpenShimsOnAnyJaw);
+    growToFitItsContents(this); // a long stack wraps over lines
 }
 
 void TDialCorrection::describeCorrection()

@@ -2,6 +2,7 @@
 
 #include "chuck_drawing.h"
 #include "event_guard.h"
+#include "grow_to_fit.h"
 #include "remembered_entry.h"
 #include "stack_text.h"
 #include "ui_shimsonanyjaw.h"
@@ -342,6 +343,7 @@ void ShimsOnAnyJawWindow::showShims()
         ui->lMessage->setStyleSheet(QStringLiteral("color: #a02020;"));
     ui->lMessage->setText(message);
     ui->drawing->setScene(scene);
+    growToFitItsContents(this); // long stacks wrap over lines
 }
 
 void ShimsOnAnyJawWindow::showStacks(const calc::AnyJawShims &found, const Question &asked, ChuckScene &scene)

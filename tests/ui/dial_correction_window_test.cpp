@@ -123,6 +123,7 @@ private Q_SLOTS:
     void theStackUnderTheShim_data();
     void theStackUnderTheShim();
     void theToleranceChangesTheStackAndIsRemembered();
+    void aLongStackGrowsTheWindowRatherThanBeingCut();
     void keyboardAloneInANaturalOrder();
     void theCardIsSavedAsAOnePagePdf();
     void printWithoutAPrinterSaysSo();
@@ -532,6 +533,24 @@ void DialCorrectionWindowTest::printWithoutAPrinterSaysSo()
     QVERIFY2(boxes.seen.constFirst().text.contains(
                  QStringLiteral("No printer is installed. Save as PDF keeps the set-up card as a file")),
         qPrintable(boxes.seen.constFirst().text));
+}
+
+void DialCorrectionWindowTest::aLongStackGrowsTheWindowRatherThanBeingCut()
+{
+    // Six blades of the first feeler set, wrapped over several lines.
+    Correction shown(20000, 30000);
+    shown.type("eReading", QStringLiteral("4.15"));
+    QTest::keyClick(shown.entry("eReading"), Qt::Key_Tab);
+    QVERIFY(shown.label("lStack").count(QLatin1Char('+')) >= 4);
+    for (const QLabel *label : shown.window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+            qPrintable(QStringLiteral("%1 \"%2\" needs %3 pixels in height and has %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->heightForWidth(label->width()))
+                           .arg(label->height())));
+    }
 }
 
 QTEST_MAIN(DialCorrectionWindowTest)

@@ -157,6 +157,7 @@ private Q_SLOTS:
     void saveAsPdfSharesTheChartsFolder();
     void printWithoutAPrinterSaysSo();
     void aStockTheChartSavesIsTheOneStacked();
+    void longStacksGrowTheWindowRatherThanBeingCut();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -865,6 +866,26 @@ void ShimsOnAnyJawWindowTest::aStockTheChartSavesIsTheOneStacked()
     shown.type("eOffset", QStringLiteral("2"));
     shown.type("eToward", QStringLiteral("180"));
     QCOMPARE(shown.label("lStack1"), QStringLiteral("3.000mm = 3.000mm (exact)"));
+}
+
+void ShimsOnAnyJawWindowTest::longStacksGrowTheWindowRatherThanBeingCut()
+{
+    // A drawer of thin blades only: every stack takes many of them.
+    test::TemporaryStores stores;
+    writeChartEntry(stores, u"ShimStock", QStringLiteral("mm:0.010;x20;0.020;x20;0.050;x10"));
+    Window shown(stores, {500000, 40000});
+    shown.type("eOffset", QStringLiteral("6"));
+    shown.type("eToward", QStringLiteral("45"));
+    QVERIFY(shown.label("lStack3").count(QLatin1Char('+')) >= 10);
+    for (const QLabel *label : shown.window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+            qPrintable(QStringLiteral("%1 needs %2 pixels in height and has %3")
+                           .arg(label->objectName())
+                           .arg(label->heightForWidth(label->width()))
+                           .arg(label->height())));
+    }
 }
 
 QTEST_MAIN(ShimsOnAnyJawWindowTest)
