@@ -6,8 +6,8 @@
 // Calculate button, a unit switch and the start run the packing calculation
 // (calc/packing) and write the result label. Settings (settings/) restore
 // the window when it is created and save it when it closes. This file
-// builds the application around them: the language, the error box, the
-// skin, the two windows and the event loop.
+// builds the application around them: the command line, the language, the
+// error box, the skin, the two windows and the event loop.
 
 #include "build_info.h"
 #include "error_box.h"
@@ -16,6 +16,7 @@
 #include "platform_setup.h"
 #include "session_end.h"
 #include "skin_manager.h"
+#include "start_options.h"
 
 #include <about_window.h>
 #include <calculator_window.h>
@@ -25,8 +26,26 @@
 #include <store_locations.h>
 #include <stored_lengths.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// The calculator's item that opens the tool.
+QAction *toolItem(const kestrova::ui::TForm1 &form, kestrova::app::StartTool tool)
+{
+    switch (tool) {
+    case kestrova::app::StartTool::None: return nullptr;
+    case kestrova::app::StartTool::ShimChart: return form.ShimChart1;
+    case kestrova::app::StartTool::DialCorrection: return form.CorrectFromDial1;
+    case kestrova::app::StartTool::ShimsOnAnyJaw: return form.ShimsOnAnyJaw1;
+    }
+    return nullptr;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,6 +57,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrova"));
+    const app::StartOptions options = app::readStartOptions(QCoreApplication::arguments());
+    if (options.exitCode) {
+        std::fputs(options.out.toLocal8Bit().constData(), stdout);
+        std::fputs(options.err.toLocal8Bit().constData(), stderr);
+        return *options.exitCode;
+    }
 
     app::provideWindowFont();
     // The language chosen in the calculator's menu, or at first the system's,
@@ -71,6 +96,10 @@ int main(int argc, char *argv[])
     if (!sessionEnd.ended()) { // the session may have ended while FormCreate showed a box
         app::setApplicationIconAfterFirstFrame(&form1);
         form1.show();
+        // A tool asked for on the command line opens over the window, as
+        // its menu item opens it, once the event loop runs.
+        if (QAction *tool = toolItem(form1, options.tool))
+            QTimer::singleShot(0, tool, &QAction::trigger);
         exitCode = application.exec();
     }
     if (!closedByUser) {

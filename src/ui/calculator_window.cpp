@@ -4,6 +4,7 @@
 #include "click_handler.h"
 #include "dial_correction_window.h"
 #include "event_guard.h"
+#include "help.h"
 #include "languages.h"
 #include "message_boxes.h"
 #include "shim_chart_window.h"
@@ -21,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,10 +83,12 @@ TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stor
         m_designed.append({caption, caption->geometry()});
 
     ui->sWebLabel3->setURL(QString::fromUtf8(build::kMakerUrl));
+    buildTools();
     retranslate();
     QWidget::setTabOrder(ui->Button2, ui->RadioGroup1->button(0));
     QWidget::setTabOrder(ui->RadioGroup1->button(0), ui->RadioGroup1->button(1));
     QWidget::setTabOrder(ui->RadioGroup1->button(1), ui->Button4);
+    QWidget::setTabOrder(ui->Button4, ui->Button5);
 
     configureSettings();
     attachHandlers();
@@ -134,6 +138,7 @@ void TForm1::attachHandlers()
     attachClick(ui->Button2, this, &TForm1::Button2Click);
     attachClick(ui->Button3, this, &TForm1::Button3Click);
     attachClick(ui->Button4, this, &TForm1::Button4Click);
+    attachClick(ui->Button5, this, &TForm1::Button5Click);
     ui->RadioGroup1->OnClick = [this] { RadioGroup1Click(ui->RadioGroup1); };
     ui->eDia->OnChange = [this] { eDiaChange(ui->eDia); };
     ui->eOffset->OnChange = [this] { eOffsetChange(ui->eOffset); };
@@ -199,15 +204,15 @@ void TForm1::retranslate()
 
 void TForm1::retranslateMenu()
 {
-    if (PopupMenu1) {
-        //: The right-click menu's item that copies the packing thickness shown
-        CopyResult1->setText(tr("Copy result"));
-        ShimChart1->setText(tr("Shim chart\u2026"));
-        CorrectFromDial1->setText(tr("Correct from a dial reading\u2026"));
-        ShimsOnAnyJaw1->setText(tr("Shims on any jaw\u2026"));
-        //: The right-click menu's submenu that lists the languages, each in its own name
-        Language1->setTitle(tr("Language"));
-    }
+    //: The right-click menu's item that copies the packing thickness shown
+    CopyResult1->setText(tr("Copy result"));
+    ShimChart1->setText(tr("Shim chart\u2026"));
+    CorrectFromDial1->setText(tr("Correct from a dial reading\u2026"));
+    ShimsOnAnyJaw1->setText(tr("Shims on any jaw\u2026"));
+    //: The right-click menu's submenu that lists the languages, each in its own name
+    Language1->setTitle(tr("Language"));
+    //: The last item of the calculator's menus: opens the guide's page on this window in the browser
+    Help1->setText(tr("Help"));
 }
 
 int TForm1::Left() const { return frameGeometry().x(); }
@@ -242,20 +247,30 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-void TForm1::buildPopupMenu()
+void TForm1::buildTools()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CopyResult1 = PopupMenu1->addAction(QString());
-    CopyResult1->setObjectName(QStringLiteral("CopyResult1"));
-    ShimChart1 = PopupMenu1->addAction(QString());
-    ShimChart1->setObjectName(QStringLiteral("ShimChart1"));
-    CorrectFromDial1 = PopupMenu1->addAction(QString());
-    CorrectFromDial1->setObjectName(QStringLiteral("CorrectFromDial1"));
-    ShimsOnAnyJaw1 = PopupMenu1->addAction(QString());
-    ShimsOnAnyJaw1->setObjectName(QStringLiteral("ShimsOnAnyJaw1"));
-    PopupMenu1->addSeparator();
-    Language1 = PopupMenu1->addMenu(QString());
+    // Added to the window, each tool's shortcut works wherever the focus is in
+    // it; an entry keeps its own edit keys (Ctrl+C copies its selection).
+    const auto tool = [this](QAction *&item, const char *name, const QKeySequence &keys,
+                          void (TForm1::*handler)(QObject *)) {
+        item = new QAction(this);
+        item->setObjectName(QLatin1String(name));
+        item->setShortcut(keys);
+        addAction(item);
+        connect(item, &QAction::triggered, this, [this, item, handler] { runGuarded([&] { (this->*handler)(item); }); });
+    };
+    tool(CopyResult1, "CopyResult1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::CopyResult1Click);
+    tool(ShimChart1, "ShimChart1", QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShimChart1Click);
+    tool(CorrectFromDial1, "CorrectFromDial1", QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::CorrectFromDial1Click);
+    tool(ShimsOnAnyJaw1, "ShimsOnAnyJaw1", QKeySequence(Qt::CTRL | Qt::Key_J), &TForm1::ShimsOnAnyJaw1Click);
+    tool(Help1, "Help1", QKeySequence(QKeySequence::HelpContents), &TForm1::Help1Click);
+    buildLanguageMenu();
+    enableCopyResult();
+}
+
+void TForm1::buildLanguageMenu()
+{
+    Language1 = new QMenu(this);
     Language1->setObjectName(QStringLiteral("Language1"));
     auto *choices = new QActionGroup(Language1);
     for (const ui::Language &language : languages()) {
@@ -266,23 +281,58 @@ void TForm1::buildPopupMenu()
         connect(item, &QAction::triggered, this,
             [this, item, code = language.code] { runGuarded([this, item, &code] { LanguageClick(item, code); }); });
     }
-    retranslateMenu();
-    connect(CopyResult1, &QAction::triggered, this, [this] { runGuarded([this] { CopyResult1Click(CopyResult1); }); });
-    connect(ShimChart1, &QAction::triggered, this, [this] { runGuarded([this] { ShimChart1Click(ShimChart1); }); });
-    connect(CorrectFromDial1, &QAction::triggered, this,
-        [this] { runGuarded([this] { CorrectFromDial1Click(CorrectFromDial1); }); });
-    connect(ShimsOnAnyJaw1, &QAction::triggered, this,
-        [this] { runGuarded([this] { ShimsOnAnyJaw1Click(ShimsOnAnyJaw1); }); });
+    // The submenu's own item carries the shortcut that opens the list alone.
+    QAction *opens = Language1->menuAction();
+    opens->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(opens);
+    connect(opens, &QAction::triggered, this, [this] { runGuarded([this] { Language1Click(Language1); }); });
+    connect(Language1, &QMenu::aboutToShow, this, [this] { checkCurrentLanguage(); });
+}
+
+void TForm1::buildPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({CopyResult1, ShimChart1, CorrectFromDial1, ShimsOnAnyJaw1});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addMenu(Language1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(Help1);
+}
+
+void TForm1::buildToolsMenu()
+{
+    ToolsMenu1 = new QMenu(this);
+    ToolsMenu1->setObjectName(QStringLiteral("ToolsMenu1"));
+    ToolsMenu1->addActions({ShimChart1, CorrectFromDial1, ShimsOnAnyJaw1, CopyResult1});
+    ToolsMenu1->addSeparator();
+    ToolsMenu1->addMenu(Language1);
+    ToolsMenu1->addSeparator();
+    ToolsMenu1->addAction(Help1);
+}
+
+void TForm1::enableCopyResult() { CopyResult1->setEnabled(!ui->Label10->text().isEmpty()); }
+
+void TForm1::checkCurrentLanguage()
+{
+    for (QAction *item : Language1->actions())
+        item->setChecked(item->objectName() == QStringLiteral("Language_") + currentLanguage());
 }
 
 void TForm1::FormContextPopup(QObject *, const QPoint &globalPos)
 {
     if (!PopupMenu1)
         buildPopupMenu();
-    CopyResult1->setEnabled(!ui->Label10->text().isEmpty());
-    for (QAction *item : Language1->actions())
-        item->setChecked(item->objectName() == QStringLiteral("Language_") + currentLanguage());
+    enableCopyResult();
     PopupMenu1->popup(globalPos);
+}
+
+void TForm1::Button5Click(QObject *)
+{
+    if (!ToolsMenu1)
+        buildToolsMenu();
+    enableCopyResult();
+    ToolsMenu1->popup(ui->Button5->mapToGlobal(QPoint(0, ui->Button5->height())));
 }
 
 void TForm1::CopyResult1Click(QObject *) { QGuiApplication::clipboard()->setText(ui->Label10->text()); }
@@ -303,7 +353,14 @@ void TForm1::CorrectFromDial1Click(QObject *)
 
 void TForm1::ShimsOnAnyJaw1Click(QObject *) { openShimsOnAnyJaw(std::nullopt); }
 
+void TForm1::Language1Click(QObject *)
+{
+    Language1->popup(ui->Button5->mapToGlobal(QPoint(0, ui->Button5->height())));
+}
+
 void TForm1::LanguageClick(QObject *, const QString &code) { setLanguage(code); }
+
+void TForm1::Help1Click(QObject *) { openHelp(this, QString::fromUtf16(help_page::calculator)); }
 
 void TForm1::openShimsOnAnyJaw(const std::optional<AnyJawSetUp> &setUp)
 {
@@ -336,6 +393,7 @@ void TForm1::Button3Click(QObject *)
         showFallThroughWarning();
     if (outcome.resultText)
         ui->Label10->setText(toQString(*outcome.resultText));
+    enableCopyResult();
 }
 
 void TForm1::Button4Click(QObject *)
@@ -355,6 +413,7 @@ void TForm1::RadioGroup1Click(QObject *)
     ui->eDia->setText(toQString(calc::unitSwitchText(m_values.DiaValue, unit, userNumberFormat())));
     ui->eWidth->setText(toQString(calc::unitSwitchText(m_values.WidthValue, unit, userNumberFormat())));
     ui->Label10->clear();
+    enableCopyResult();
     Button3Click(this);
 }
 

@@ -73,13 +73,17 @@ public:
 
     settings::TNiceSettings *NiceSettings1 = nullptr;
 
-    // The window's right-click menu, built on its first use.
-    QMenu *PopupMenu1 = nullptr;
+    // The tools, each with its shortcut, which works anywhere in the window
+    // from the start; the right-click menu and the Tools button's menu
+    // (Button5) are built on their first use and show the same items.
     QAction *CopyResult1 = nullptr;
     QAction *ShimChart1 = nullptr;
     QAction *CorrectFromDial1 = nullptr;
     QAction *ShimsOnAnyJaw1 = nullptr;
     QMenu *Language1 = nullptr; // one checkable item per language, in its own name
+    QAction *Help1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *ToolsMenu1 = nullptr;
 
     // Handlers, named after the control and the event.
     void FormCreate(QObject *Sender);
@@ -87,6 +91,7 @@ public:
     void Button2Click(QObject *Sender);
     void Button3Click(QObject *Sender);
     void Button4Click(QObject *Sender);
+    void Button5Click(QObject *Sender);
     void RadioGroup1Click(QObject *Sender);
     void eDiaChange(QObject *Sender);
     void eOffsetChange(QObject *Sender);
@@ -96,7 +101,10 @@ public:
     void ShimChart1Click(QObject *Sender);
     void CorrectFromDial1Click(QObject *Sender);
     void ShimsOnAnyJaw1Click(QObject *Sender);
+    // The language list on its own, under the Tools button (its shortcut).
+    void Language1Click(QObject *Sender);
     void LanguageClick(QObject *Sender, const QString &code);
+    void Help1Click(QObject *Sender);
 
 Q_SIGNALS:
     // The window was closed; as the main window this ends the program.
@@ -112,7 +120,14 @@ private:
     void configureSettings();
     // Adds the language to the properties NiceSettings1 stores.
     void storeLanguage();
+    void buildTools();
+    void buildLanguageMenu();
     void buildPopupMenu();
+    void buildToolsMenu();
+    // Copy result can be used while the result label shows something.
+    void enableCopyResult();
+    // The current language checked in the language list.
+    void checkCurrentLanguage();
     // The texts the window sets itself, in the language spoken now: the
     // controls' (once after retranslateUi) and the menu's.
     void retranslate();

@@ -3,11 +3,14 @@
 # user would: the window appears, typed values and the unit are remembered
 # across a restart, Exit ends with code 0, and the end of a session (SIGTERM,
 # SIGHUP, SIGINT) saves them too, whatever box is open; a SIGHUP ignored at
-# start (nohup) stays ignored. Under the sanitizer build the exit code also
-# carries LeakSanitizer's verdict over a start, a calculation, About and exit.
+# start (nohup) stays ignored. The command line: --help and a mistake open no
+# window, and each action of the launcher entry opens its tool over the
+# calculator. Under the sanitizer build the exit code also carries
+# LeakSanitizer's verdict over a start, a calculation, About and exit.
 set -euo pipefail
 source "$(dirname "$0")/../support/wait_for_window.sh"
 program=$1
+desktop_entry=$2
 
 work=$(mktemp -d)
 cleanup() {
@@ -106,6 +109,43 @@ xdotool type --delay 50 "7"; xdotool key Tab; sleep 0.2 # left: shown as 7.000
 kill -TERM "$app"
 finish
 [[ "$(value eDia.text)" == 7.000 ]] || fail "SIGTERM after an ignored SIGHUP did not save the typed diameter"
+
+# The command line, Qt's own options (taken out before Kestrova reads its
+# own) as well: help and version end at once with 0, a mistake with 2, its
+# reason and the usage, all without a window.
+"$program" --help > "$work/help.txt" 2>&1 || fail "--help: $(cat "$work/help.txt")"
+for option in --shim-chart --dial-correction --shims-on-any-jaw --version; do
+    grep -q -- " $option " "$work/help.txt" || fail "--help does not list $option: $(cat "$work/help.txt")"
+done
+"$program" -platform offscreen --version > "$work/version.txt" 2>&1 || fail "-platform offscreen --version"
+grep -q '^kestrova [0-9]' "$work/version.txt" || fail "--version said: $(cat "$work/version.txt")"
+code=0
+"$program" --chart > "$work/out.txt" 2> "$work/err.txt" || code=$?
+[[ $code -eq 2 ]] || fail "an unknown option ended with $code"
+[[ ! -s "$work/out.txt" ]] || fail "an unknown option wrote to stdout: $(cat "$work/out.txt")"
+head -n 1 "$work/err.txt" | grep -q "^kestrova: Unknown option 'chart'\.$" || fail "unknown option said: $(cat "$work/err.txt")"
+grep -q '^Usage: ' "$work/err.txt" || fail "no usage after a mistake: $(cat "$work/err.txt")"
+
+# Each action of the launcher entry (its Exec line, with this program) opens
+# the tool of its name over the calculator, from a first start (values left
+# from above would warn first).
+rm -f "$store"
+actions=0
+while IFS='|' read -r name command; do
+    read -ra words <<< "$command"
+    [[ "${words[0]}" == kestrova ]] || fail "the action $name runs ${words[0]}"
+    words[0]=$program
+    "${words[@]}" > "$work/app.log" 2>&1 &
+    app=$!
+    wait_for_window "^$name\$" 20 > /dev/null || fail "$command opened no window titled $name"
+    wait_for_window '^Kestrova$' 5 > /dev/null || fail "$command opened $name without the calculator"
+    kill -TERM "$app"
+    finish
+    actions=$((actions + 1))
+done < <(awk '/^\[Desktop Action / { inside = 1; name = ""; next } /^\[/ { inside = 0 }
+    inside && /^Name=/ { name = substr($0, 6) } inside && /^Exec=/ { print name "|" substr($0, 6) }' "$desktop_entry")
+[[ $actions -eq 3 ]] || fail "the launcher entry has $actions actions, not 3"
+echo "command line and launcher actions: ok"
 
 # Values that warn at start: the warning box opens before the window; the
 # session ends while it is open, and what was restored is saved unchanged.

@@ -1,5 +1,6 @@
 // The calculator window end to end: typing, unit switch, Calculate, the
-// warning and error boxes, first start.
+// warning and error boxes, first start, the Tools button and the tools'
+// shortcuts.
 
 #include <calculator_window.h>
 #include <error_box.h>
@@ -8,21 +9,29 @@
 #include <test_environment.h>
 
 #include <decimal_entry.h>
+#include <languages.h>
 #include <radio_group.h>
 #include <web_label.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QEnterEvent>
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 
 using namespace kestrova;
@@ -61,7 +70,81 @@ struct Calculator {
         e->selectAll();
         QTest::keyClicks(e, keys);
     }
+
+    // A result to copy: 50 mm offset 5 mm in 5 mm jaws.
+    void calculate()
+    {
+        type("eDia", QStringLiteral("50"));
+        type("eOffset", QStringLiteral("5"));
+        type("eWidth", QStringLiteral("5"));
+        QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    }
 };
+
+// The title of the window that `act` opens modally, closed as soon as it is
+// up; empty when none opens.
+QString modalWindowOpenedBy(const std::function<void()> &act)
+{
+    QString title;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&title] {
+        if (auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            title = window->windowTitle();
+            window->reject();
+        }
+    });
+    watch.start();
+    act(); // returns when the modal window has closed again
+    QCoreApplication::processEvents();
+    return title;
+}
+
+// The addresses the program asks the desktop to open (the guide's pages),
+// kept here rather than opened.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedAddresses()
+    {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~OpenedAddresses() override
+    {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &address) { opened << address; }
+
+private:
+    static constexpr const char *kSchemes[] = {"file", "http", "https"};
+};
+
+QStringList words(std::initializer_list<const char16_t *> texts)
+{
+    QStringList list;
+    for (const char16_t *text : texts)
+        list << QString::fromUtf16(text);
+    return list;
+}
+
+// The menu open now, if any.
+QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+
+// The items of a menu as "text<TAB>shortcut", separators as "-".
+QStringList itemsOf(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("-")
+                                      : item->text() + u'\t' + item->shortcut().toString(QKeySequence::NativeText));
+    return items;
+}
 } // namespace
 
 class Form1Test : public QObject {
@@ -87,6 +170,14 @@ private Q_SLOTS:
     void aLengthBeyondTheCountRangeShowsTheErrorBox();
     void exitClosesTheWindow();
     void hoveringTheLinkShrinksItsText();
+    void tabReachesTheToolsButtonLast();
+    void keyboardOpensTheToolsMenuAndItsItems();
+    void bothMenusListEveryToolWithItsShortcut();
+    void toolShortcutsWorkAnywhereInTheWindow_data();
+    void toolShortcutsWorkAnywhereInTheWindow();
+    void copyResultShortcutLeavesTheEntriesCopyKey();
+    void languageShortcutOpensTheLanguageList();
+    void helpOpensTheCalculatorsPage();
 };
 
 void Form1Test::definitionHoldsEveryControl()
@@ -112,6 +203,7 @@ void Form1Test::definitionHoldsEveryControl()
         {"eWidth", {31, 160, 60, 24}},
         {"RadioGroup1", {7, 4, 105, 36}},
         {"Button4", {215, 236, 68, 25}},
+        {"Button5", {116, 236, 95, 25}},
     };
     for (const auto &control : controls) {
         auto *widget = c.form->findChild<QWidget *>(QLatin1String(control.name));
@@ -122,6 +214,11 @@ void Form1Test::definitionHoldsEveryControl()
     QCOMPARE(c.button("Button2")->text(), QStringLiteral("Exit"));
     QCOMPARE(c.button("Button3")->text(), QStringLiteral("Calculate"));
     QCOMPARE(c.button("Button4")->text(), QStringLiteral("About"));
+    QCOMPARE(c.button("Button5")->text(), QStringLiteral("Tools"));
+    QCOMPARE(c.button("Button5")->accessibleName(), QStringLiteral("Tools"));
+    // The Tools button is one of the bottom row: its neighbours' font, no default.
+    QCOMPARE(c.button("Button5")->font(), c.button("Button4")->font());
+    QVERIFY(!c.button("Button5")->autoDefault());
     auto *link = c.form->findChild<QLabel *>(QStringLiteral("sWebLabel3"));
     QVERIFY(link->text().startsWith(QStringLiteral("Compliments of ")));
     QCOMPARE(link->geometry().center().x() * 2 + 1, 393); // centred under the buttons
@@ -352,6 +449,188 @@ void Form1Test::hoveringTheLinkShrinksItsText()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(link, &leave);
     QCOMPARE(link->font().pointSize(), 10);
+}
+
+void Form1Test::tabReachesTheToolsButtonLast()
+{
+    // Every control in its place in the round, the unit choice (one stop) by
+    // its group's name; the Tools button last, before the round starts again.
+    Calculator c;
+    QVERIFY(c.show());
+    QStringList order;
+    for (int i = 0; i < 10; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        order << (focused->parentWidget() == c.units() ? c.units()->objectName() : focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(order.join(u' '),
+        QStringLiteral("eDia eOffset eWidth Button3 Button2 RadioGroup1 Button4 Button5 eDia eOffset"));
+    // Backwards from the first entry, the Tools button comes first.
+    c.entry("eDia")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c.entry("eDia"), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), c.button("Button5"));
+}
+
+void Form1Test::keyboardOpensTheToolsMenuAndItsItems()
+{
+    Calculator c;
+    QVERIFY(c.show());
+    c.calculate();
+    QCOMPARE(c.result()->text(), QStringLiteral("7.433mm"));
+    QGuiApplication::clipboard()->clear();
+
+    // Tab to the button, Space opens its menu under it; the fourth item is Copy result.
+    c.button("Button4")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c.button("Button4"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.button("Button5"));
+    QTest::keyClick(c.button("Button5"), Qt::Key_Space);
+    QTRY_VERIFY(openMenu() != nullptr);
+    QCOMPARE(openMenu(), c.form->ToolsMenu1);
+    const QRect button(c.button("Button5")->mapToGlobal(QPoint(0, 0)), c.button("Button5")->size());
+    QVERIFY2(openMenu()->geometry().top() >= button.bottom() || openMenu()->geometry().bottom() <= button.top(),
+        "the menu leaves the button in sight");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(openMenu(), Qt::Key_Down);
+    QCOMPARE(openMenu()->activeAction(), c.form->CopyResult1);
+    QTest::keyClick(openMenu(), Qt::Key_Return);
+    QTRY_VERIFY(openMenu() == nullptr);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7.433mm"));
+
+    // Enter on the first item opens the shim chart over the calculator.
+    QTest::keyClick(c.button("Button5"), Qt::Key_Space);
+    QTRY_VERIFY(openMenu() != nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_Down);
+    QCOMPARE(openMenu()->activeAction(), c.form->ShimChart1);
+    const QString opened = modalWindowOpenedBy([] { QTest::keyClick(openMenu(), Qt::Key_Return); });
+    QCOMPARE(opened, QStringLiteral("Shim chart"));
+}
+
+void Form1Test::bothMenusListEveryToolWithItsShortcut()
+{
+    Calculator c;
+    QVERIFY(c.show());
+    // The right-click menu as before, Help last; the Tools menu the tools first.
+    c.form->FormContextPopup(c.form.get(), c.form->mapToGlobal(QPoint(200, 100)));
+    QTRY_VERIFY(openMenu() != nullptr);
+    QCOMPARE(itemsOf(openMenu()),
+        words({u"Copy result\tCtrl+Shift+C", u"Shim chart\u2026\tCtrl+T", u"Correct from a dial reading\u2026\tCtrl+D",
+            u"Shims on any jaw\u2026\tCtrl+J", u"-", u"Language\tCtrl+L", u"-", u"Help\tF1"}));
+    QCOMPARE(openMenu()->actions()[5]->menu(), c.form->Language1);
+    openMenu()->hide();
+
+    QTest::mouseClick(c.button("Button5"), Qt::LeftButton);
+    QTRY_VERIFY(openMenu() != nullptr);
+    QCOMPARE(itemsOf(openMenu()),
+        words({u"Shim chart\u2026\tCtrl+T", u"Correct from a dial reading\u2026\tCtrl+D",
+            u"Shims on any jaw\u2026\tCtrl+J", u"Copy result\tCtrl+Shift+C", u"-", u"Language\tCtrl+L", u"-",
+            u"Help\tF1"}));
+    QCOMPARE(openMenu()->actions()[5]->menu(), c.form->Language1);
+    QVERIFY2(!c.form->CopyResult1->isEnabled(), "nothing to copy before a result");
+    openMenu()->hide();
+}
+
+void Form1Test::toolShortcutsWorkAnywhereInTheWindow_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("shim chart from the diameter") << "eDia" << QKeySequence(QStringLiteral("Ctrl+T")) << "Shim chart";
+    QTest::newRow("dial from the offset") << "eOffset" << QKeySequence(QStringLiteral("Ctrl+D"))
+                                          << "Correct from a dial reading";
+    QTest::newRow("any jaw from the jaw width") << "eWidth" << QKeySequence(QStringLiteral("Ctrl+J"))
+                                                << "Shims on any jaw";
+    QTest::newRow("shim chart from Calculate") << "Button3" << QKeySequence(QStringLiteral("Ctrl+T")) << "Shim chart";
+    QTest::newRow("dial from the Tools button") << "Button5" << QKeySequence(QStringLiteral("Ctrl+D"))
+                                                << "Correct from a dial reading";
+    QTest::newRow("any jaw from the unit") << "RadioGroup1" << QKeySequence(QStringLiteral("Ctrl+J"))
+                                           << "Shims on any jaw";
+}
+
+void Form1Test::toolShortcutsWorkAnywhereInTheWindow()
+{
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, window);
+
+    Calculator c;
+    QVERIFY(c.show());
+    QWidget *focused = c.form->findChild<QWidget *>(focus);
+    if (auto *units = qobject_cast<ui::TRadioGroup *>(focused))
+        focused = units->button(units->ItemIndex());
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(modalWindowOpenedBy([focused, &keys] { QTest::keySequence(focused, keys); }), window);
+    QVERIFY(c.boxes.seen.isEmpty());
+    // The entry the keys were pressed in is as it was.
+    if (auto *entry = qobject_cast<ui::TDecimalEntry *>(focused))
+        QCOMPARE(entry->text(), QStringLiteral("0.000"));
+}
+
+void Form1Test::copyResultShortcutLeavesTheEntriesCopyKey()
+{
+    Calculator c;
+    QVERIFY(c.show());
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    ui::TDecimalEntry *dia = c.entry("eDia");
+    QTest::keySequence(dia, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(clipboard->text(), QStringLiteral("before")); // no result yet: nothing copied
+
+    c.calculate();
+    QCOMPARE(c.result()->text(), QStringLiteral("7.433mm"));
+    dia->setFocus(Qt::TabFocusReason); // selects all of "50.000"
+    QTest::keySequence(dia, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(clipboard->text(), QStringLiteral("7.433mm"));
+    QTest::keySequence(dia, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("50.000"));
+
+    // A unit switch clears the result, then shows it anew in inch.
+    QTest::mouseClick(c.units()->button(0), Qt::LeftButton);
+    QTest::keySequence(c.units()->button(0), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(clipboard->text(), c.result()->text());
+    QVERIFY(clipboard->text().endsWith(u'"'));
+}
+
+void Form1Test::languageShortcutOpensTheLanguageList()
+{
+    Calculator c;
+    QVERIFY(c.show());
+    c.type("eOffset", QStringLiteral("3"));
+    QTest::keySequence(c.entry("eOffset"), QKeySequence(QStringLiteral("Ctrl+L")));
+    QTRY_VERIFY(openMenu() != nullptr);
+    QCOMPARE(openMenu(), c.form->Language1);
+    QCOMPARE(c.entry("eOffset")->text(), QStringLiteral("3"));
+    // The language spoken now is checked; Escape closes the list and changes nothing.
+    const QAction *english = c.form->Language1->findChild<QAction *>(QStringLiteral("Language_en"));
+    QVERIFY(english && english->isChecked());
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTRY_VERIFY(openMenu() == nullptr);
+    QCOMPARE(ui::currentLanguage(), QStringLiteral("en"));
+}
+
+void Form1Test::helpOpensTheCalculatorsPage()
+{
+    Calculator c;
+    QVERIFY(c.show());
+    OpenedAddresses addresses;
+    QTest::keyClick(c.entry("eWidth"), Qt::Key_F1);
+    QCOMPARE(addresses.opened.size(), 1);
+    QVERIFY2(addresses.opened[0].path().contains(QStringLiteral("calculator")), qPrintable(addresses.opened[0].toString()));
+
+    // The last item of each menu opens it too.
+    c.form->FormContextPopup(c.form.get(), c.form->mapToGlobal(QPoint(200, 100)));
+    QTRY_VERIFY(openMenu() != nullptr);
+    QCOMPARE(openMenu()->actions().constLast(), c.form->Help1);
+    openMenu()->hide();
+    QTest::mouseClick(c.button("Button5"), Qt::LeftButton);
+    QTRY_VERIFY(openMenu() != nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_Up); // round to the last item
+    QCOMPARE(openMenu()->activeAction(), c.form->Help1);
+    QTest::keyClick(openMenu(), Qt::Key_Return);
+    QCOMPARE(addresses.opened.size(), 2);
+    QCOMPARE(addresses.opened[1], addresses.opened[0]);
 }
 
 QTEST_MAIN(Form1Test)

@@ -235,7 +235,7 @@ void ShimChartWindowTest::calculatorMenuCopiesTheResult()
     QMenu *menu = form.findChild<QMenu *>(QStringLiteral("PopupMenu1"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->actions().size(), 6);
+    QCOMPARE(menu->actions().size(), 8);
     QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Copy result"));
     QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Shim chart\u2026"));
     QCOMPARE(menu->actions()[2]->text(), QStringLiteral("Correct from a dial reading\u2026"));
@@ -243,6 +243,8 @@ void ShimChartWindowTest::calculatorMenuCopiesTheResult()
     QVERIFY(menu->actions()[4]->isSeparator());
     QCOMPARE(menu->actions()[5]->text(), QStringLiteral("Language"));
     QVERIFY(menu->actions()[5]->menu() != nullptr);
+    QVERIFY(menu->actions()[6]->isSeparator());
+    QCOMPARE(menu->actions()[7]->text(), QStringLiteral("Help"));
     QVERIFY2(!form.CopyResult1->isEnabled(), "nothing to copy while the result label is empty");
     menu->hide();
 

@@ -1,7 +1,8 @@
 // Every window fits every language Kestrova speaks: no label, button,
 // option, frame or column title is cut off. Run at 100 % and, registered a second
 // time with QT_SCALE_FACTOR=1.5, at 150 %. The calculator window keeps its
-// English layout exactly, whatever language was spoken before.
+// bottom row of buttons in every language, and its English layout exactly,
+// whatever language was spoken before.
 
 #include <about_window.h>
 #include <calculator_window.h>
@@ -197,6 +198,17 @@ void TranslationFitTest::windowFits()
 
     const QStringList problems = cutOff(tested);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    if (tested == &calculator) {
+        // The bottom row in its designed boxes, the Tools button between
+        // Calculate and About: only the captions over the entries may grow.
+        QStringList row;
+        for (const char *name : {"Button3", "Button5", "Button4", "Button2"}) {
+            const QRect box = calculator.findChild<QPushButton *>(QLatin1String(name))->geometry();
+            row << QStringLiteral("%1 %2,%3 %4x%5").arg(QLatin1String(name)).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+        }
+        QCOMPARE(row.join(QStringLiteral("; ")),
+            QStringLiteral("Button3 7,236 105x25; Button5 116,236 95x25; Button4 215,236 68x25; Button2 287,236 100x25"));
+    }
 }
 
 void TranslationFitTest::calculatorKeepsItsEnglishLayout()
