@@ -28,7 +28,8 @@ QString pageFile(const QString &folder, const QString &language, const QString &
 void tell(QWidget *parent, const QString &text)
 {
     //: Title of the box that says the guide could not be shown (Help, F1)
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Help", "Help"), text, QMessageBox::Ok, parent);
+    QMessageBox box(
+        QMessageBox::Information, QCoreApplication::translate("Help", "Help"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("HelpBox"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
@@ -86,8 +87,8 @@ void openHelpFrom(QWidget *parent, const QStringList &candidates, const QString 
             places << QDir::toNativeSeparators(candidate);
         //: Shown for Help (F1) when the guide's pages are not found; %1 lists the folders looked in, one a line
         tell(parent,
-            QCoreApplication::translate("Help", "The guide is not installed with this copy of Kestrova. It was looked "
-                                                "for in:\n%1")
+            QCoreApplication::translate(
+                "Help", "The guide is not installed with this copy of Kestrova. It was looked for in:\n%1")
                 .arg(places.join(QLatin1Char('\n'))));
         return;
     }
