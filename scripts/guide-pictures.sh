@@ -69,9 +69,9 @@ start() {
     xdotool windowfocus --sync "$calculator"
     sleep 0.5
 }
-quit() {
-    xdotool windowfocus --sync "$calculator" key --clearmodifiers alt+F4 || true
-    wait "$app" || true
+quit() { # the calculator's Exit button
+    xdotool mousemove --window "$calculator" 337 248 click 1
+    wait "$app" || fail "Kestrova ended with code $?"
     app=
 }
 shot() { # WINDOW NAME
@@ -94,6 +94,7 @@ close_tool() { xdotool windowfocus --sync "$tool" key Escape; sleep 0.3; }
 mkdir -p "$images"
 settings '' > "$XDG_CONFIG_HOME/Kestrova/registry.reg"
 start
+xdotool key Tab Tab Tab # the focus from the first entry to Calculate
 shot "$calculator" calculator
 
 open_tool 2 'Shim chart'
@@ -127,5 +128,6 @@ quit
 # The calculator in German, for the page on languages.
 settings '"Language"="de"' > "$XDG_CONFIG_HOME/Kestrova/registry.reg"
 start
+xdotool key Tab Tab Tab
 shot "$calculator" calculator-de
 quit
