@@ -84,6 +84,7 @@ foreach(file ${KESTROVA_PACKAGED_FILES})
 endforeach()
 list(SORT folders ORDER DESCENDING) # a folder after the folders inside it
 foreach(folder ${folders})
+    string(REPLACE "/" "\\" folder "${folder}")
     string(APPEND uninstall_lines "  RMDir \"$INSTDIR\\${folder}\"\n")
 endforeach()
 set(KESTROVA_NSIS_INSTALL_FILES "${install_lines}")
