@@ -24,6 +24,9 @@ configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright ${PROJECT_BINARY_DIR}
 add_custom_target(kestrova_compressed_docs ALL DEPENDS ${KESTROVA_COMPRESSED})
 install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz ${PROJECT_BINARY_DIR}/debian/copyright
         DESTINATION ${KESTROVA_DOC_DIR})
+# Lintian's notes on the package, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kestrova)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrova)

@@ -10,6 +10,7 @@ run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsimpleini-dev
     fonts-dejavu-core fonts-wine
+    pandoc
 )
 test_packages=(
     libgtest-dev libbenchmark-dev libx11-dev
@@ -18,6 +19,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     desktop-file-utils appstream locales
     dpkg-dev file lintian
+    python3
 )
 
 packages=("${run_packages[@]}")

@@ -1,12 +1,15 @@
 #include "about_window.h"
 
 #include "build_info.h"
+#include "event_guard.h"
+#include "help.h"
 #include "ui_aboutwindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -46,11 +49,15 @@ TForm2::TForm2(QWidget *parent)
     ui->sWebLabel1->setURL(QString::fromUtf8(build::kMakerUrl));
     ui->sWebLabel2->setURL(QString::fromUtf8(build::kCreditUrl));
     connect(ui->sButton1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+        [this] { runGuarded([this] { FormHelp(this); }); });
     showBuildTexts();
     ui->sButton1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::FormHelp(QObject *) { openHelp(this, QString::fromUtf16(help_page::about)); }
 
 void TForm2::showBuildTexts()
 {

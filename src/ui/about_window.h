@@ -17,7 +17,7 @@ namespace kestrova::ui {
 //
 // On its first showing it is centred over the window given to
 // setCentreOver(); later showings keep the place where it was closed.
-// Esc does nothing; the title bar's close button rejects.
+// Esc does nothing; the title bar's close button rejects. F1 opens the guide.
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -27,6 +27,9 @@ public:
 
     void setCentreOver(QWidget *mainWindow) { m_mainWindow = mainWindow; }
     void setVisible(bool visible) override;
+
+    // F1: the guide's first page in the browser.
+    void FormHelp(QObject *Sender);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

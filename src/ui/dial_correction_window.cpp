@@ -2,6 +2,7 @@
 
 #include "click_handler.h"
 #include "grow_to_fit.h"
+#include "help.h"
 #include "message_boxes.h"
 #include "stack_text.h"
 #include "ui_dialcorrection.h"
@@ -14,6 +15,7 @@
 #include <shim_chart_store.h>
 
 #include <QPushButton>
+#include <QShortcut>
 
 namespace kestrova::ui {
 
@@ -30,6 +32,8 @@ TDialCorrection::TDialCorrection(const calc::PartInJaws &part, calc::TenThousand
     attachClick(ui->bAnyJaw, this, &TDialCorrection::bAnyJawClick);
     attachClick(ui->bPrint, this, &TDialCorrection::bPrintClick);
     attachClick(ui->bSavePdf, this, &TDialCorrection::bSavePdfClick);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+        [this] { runGuarded([this] { FormHelp(this); }); });
 
     m_stock = settings::storedShimStock(stores, unitOf(m_unitIndex));
     ui->StackTolerance->setUnitIndex(m_unitIndex);
@@ -68,6 +72,8 @@ QString TDialCorrection::length(calc::TenThousandths count) const
 {
     return lengthWithMark(count, m_unitIndex, userNumberFormat());
 }
+
+void TDialCorrection::FormHelp(QObject *) { openHelp(this, QString::fromUtf16(help_page::dialCorrection)); }
 
 void TDialCorrection::FormCreate(QObject *)
 {

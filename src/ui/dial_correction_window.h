@@ -61,6 +61,7 @@ public:
     void bAnyJawClick(QObject *Sender);
     void bPrintClick(QObject *Sender);
     void bSavePdfClick(QObject *Sender);
+    void FormHelp(QObject *Sender); // F1: the window's page of the guide
 
     // Opens the shims-on-any-jaw window with this reading filled in, where
     // no shim under this jaw gives the offset and the other two jaws can.

@@ -2,6 +2,7 @@
 
 #include "click_handler.h"
 #include "event_guard.h"
+#include "help.h"
 #include "paper_output.h"
 #include "stack_tolerance_choice.h"
 #include "ui_shimchart.h"
@@ -23,6 +24,7 @@
 #include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -165,6 +167,8 @@ void TShimChart::attachHandlers()
     attachClick(ui->bPrint, this, &TShimChart::bPrintClick);
     attachClick(ui->bSavePdf, this, &TShimChart::bSavePdfClick);
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+        [this] { runGuarded([this] { FormHelp(this); }); });
     // Enter in the shim entry adds the shim (keyPressEvent); nowhere does it press another button.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
@@ -210,6 +214,8 @@ void TShimChart::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+void TShimChart::FormHelp(QObject *) { openHelp(this, QString::fromUtf16(help_page::shimChart)); }
 
 void TShimChart::FormCreate(QObject *)
 {

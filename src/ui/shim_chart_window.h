@@ -59,6 +59,7 @@ public:
     void bCopyClick(QObject *Sender);
     void bPrintClick(QObject *Sender);
     void bSavePdfClick(QObject *Sender);
+    void FormHelp(QObject *Sender); // F1: the chart's page of the guide
 
     // Writes the printed chart as a PDF in one step: the file is either
     // complete or left as it was. Raises std::runtime_error on failure.

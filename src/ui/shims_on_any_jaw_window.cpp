@@ -3,6 +3,7 @@
 #include "chuck_drawing.h"
 #include "event_guard.h"
 #include "grow_to_fit.h"
+#include "help.h"
 #include "remembered_entry.h"
 #include "stack_text.h"
 #include "ui_shimsonanyjaw.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QStringList>
 
 namespace kestrova::ui {
@@ -129,6 +131,8 @@ ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitI
     connect(ui->bPrint, &QPushButton::clicked, this, [this] { runGuarded([&] { printCard(); }); });
     connect(ui->bSavePdf, &QPushButton::clicked, this, [this] { runGuarded([&] { saveCard(); }); });
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+        [this] { runGuarded([this] { showHelp(); }); });
     ui->StackTolerance->OnChange = [this] { showShims(); };
     ui->drawing->OnDirectionClick = [this](calc::AngleCount angle) { setDirection(angle); };
     ui->drawing->OnHighSpotClick = [this](calc::AngleCount angle) { setHighSpot(angle); };
@@ -142,6 +146,8 @@ ShimsOnAnyJawWindow::~ShimsOnAnyJawWindow()
         entry->OnChange = nullptr;
     ui->StackTolerance->OnChange = nullptr;
 }
+
+void ShimsOnAnyJawWindow::showHelp() { openHelp(this, QString::fromUtf16(help_page::shimsOnAnyJaw)); }
 
 void ShimsOnAnyJawWindow::retranslate()
 {

@@ -82,6 +82,7 @@ private:
     void onQuickChoice(int index);
     void useShownShims();
     void copyToClipboard();
+    void showHelp(); // F1: the window's page of the guide
     void setDirection(calc::AngleCount angle);
     void setHighSpot(calc::AngleCount angle);
 

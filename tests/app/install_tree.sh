@@ -17,4 +17,8 @@ for size in 24 32 48 64 96 128 192 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     test -f "$icon" || { echo "missing $icon" >&2; exit 1; }
 done
+# The guide where the installed program looks for it: share/kestrova/guide beside bin.
+for page in index calculator shim-chart dial-correction shims-on-any-jaw; do
+    test -f "$prefix/share/kestrova/guide/en/$page.html" || { echo "missing the guide's $page.html" >&2; exit 1; }
+done
 echo "install tree: ok"

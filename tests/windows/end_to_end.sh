@@ -3,7 +3,7 @@
 # run with the windows platform on an X server of its own: the window maps,
 # typed values and Calculate give the packing, closing writes the values to
 # the registry key, a restart restores them, and the end of the session
-# saves what was typed.
+# saves what was typed. The guide is beside the program.
 #   end_to_end.sh ZIP [SCREENSHOT.png]
 zip=$(realpath "$1")
 screenshot=${2:-}
@@ -15,6 +15,7 @@ mkdir -p "$folder"
 (cd "$folder" && cmake -E tar xf "$zip")
 program=$(echo "$folder"/kestrova-*-win64/kestrova.exe)
 [[ -f "$program" ]] || fail "no kestrova.exe in $zip"
+[[ -f "$(dirname "$program")/guide/en/index.html" ]] || fail "no guide beside kestrova.exe in $zip"
 
 # 2 mm off centre on a 50 mm part in 10 mm jaws: a 3 mm packing.
 start "$program"

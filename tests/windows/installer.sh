@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installer in a fresh Wine prefix: a silent install (/S) puts the
-# programs in Program Files with a Start-menu shortcut and an entry in the
+# programs and their guide in Program Files with a Start-menu shortcut and an entry in the
 # list of installed programs; the installed program starts from there; the
 # silent uninstall removes every file it installed and its entries, and
 # leaves the user's settings. Installed into a folder that holds other
@@ -21,7 +21,8 @@ uninstall_entry() { # the values of the uninstall key, one per line
 wine64 "$setup" /S
 wineserver -w
 for file in kestrova.exe kestrova-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll Qt6PrintSupport.dll \
-    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll Uninstall.exe; do
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll guide/en/index.html \
+    guide/en/images/calculator.png guide/guide.css Uninstall.exe; do
     [[ -f "$folder/$file" ]] || fail "the installer did not install $file"
 done
 [[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
