@@ -611,6 +611,7 @@ void ShimChartWindowTest::theStockEditorSaysWhyNothingChanged()
     Chart chart(stores);
     chart.window->show();
     auto *problem = chart.find<QLabel>("lStockProblem");
+    QVERIFY(problem);
     QVERIFY(!problem->isVisible());
 
     chart.click("bAddShim"); // nothing typed
