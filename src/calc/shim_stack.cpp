@@ -294,18 +294,25 @@ TenThousandths countOfGrid(std::int64_t grid, Unit unit)
     return quotient;
 }
 
-std::optional<Stack> stackFor(
-    TenThousandths wanted, Unit unit, std::span<const StockShim> stock, std::optional<TenThousandths> within)
+namespace {
+
+// A tolerance in the grid, exactly, whatever its unit.
+std::optional<std::int64_t> gridTolerance(const std::optional<LengthInUnit> &within)
 {
-    return stackBy(StackSearch::Cheaper, wanted, unit, stock, within);
+    if (!within)
+        return std::nullopt;
+    return gridLength(std::max<TenThousandths>(within->count, 0), within->unit);
 }
 
-std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit unit, std::span<const StockShim> stock,
-    std::optional<TenThousandths> within)
+std::optional<LengthInUnit> toleranceIn(Unit unit, std::optional<TenThousandths> within)
 {
-    Wanted asked{gridLength(std::max<TenThousandths>(wanted, 0), unit), std::nullopt};
-    if (within)
-        asked.within = gridLength(std::max<TenThousandths>(*within, 0), unit);
+    return within ? std::optional(LengthInUnit{unit, *within}) : std::nullopt;
+}
+
+std::optional<Stack> stackWithin(StackSearch method, TenThousandths wanted, Unit unit, std::span<const StockShim> stock,
+    const std::optional<LengthInUnit> &within)
+{
+    Wanted asked{gridLength(std::max<TenThousandths>(wanted, 0), unit), gridTolerance(within)};
 
     // A stack over twice the thickness is further off than no stack, and
     // within a tolerance is no further over than that.
@@ -373,8 +380,8 @@ std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit uni
     return stackOf(blades, static_cast<std::int64_t>(best) * step, asked, unit);
 }
 
-std::vector<std::optional<Stack>> stacksFromOneDrawer(std::span<const TenThousandths> wanted, Unit unit,
-    std::span<const StockShim> stock, std::optional<TenThousandths> within)
+std::vector<std::optional<Stack>> fromOneDrawerWithin(std::span<const TenThousandths> wanted, Unit unit,
+    std::span<const StockShim> stock, const std::optional<LengthInUnit> &within)
 {
     std::vector<std::size_t> order(wanted.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -384,7 +391,7 @@ std::vector<std::optional<Stack>> stacksFromOneDrawer(std::span<const TenThousan
     std::vector<StockShim> left(stock.begin(), stock.end());
     std::vector<std::optional<Stack>> stacks(wanted.size());
     for (const std::size_t i : order) {
-        std::optional<Stack> stack = stackFor(wanted[i], unit, left, within);
+        std::optional<Stack> stack = stackWithin(StackSearch::Cheaper, wanted[i], unit, left, within);
         if (!stack)
             break;
         for (const StockShim &blade : stack->blades) {
@@ -396,6 +403,38 @@ std::vector<std::optional<Stack>> stacksFromOneDrawer(std::span<const TenThousan
         stacks[i] = std::move(stack);
     }
     return stacks;
+}
+
+} // namespace
+
+std::optional<Stack> stackFor(
+    TenThousandths wanted, Unit unit, std::span<const StockShim> stock, std::optional<TenThousandths> within)
+{
+    return stackBy(StackSearch::Cheaper, wanted, unit, stock, within);
+}
+
+std::optional<Stack> stackFor(
+    TenThousandths wanted, Unit unit, std::span<const StockShim> stock, const LengthInUnit &within)
+{
+    return stackWithin(StackSearch::Cheaper, wanted, unit, stock, within);
+}
+
+std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit unit, std::span<const StockShim> stock,
+    std::optional<TenThousandths> within)
+{
+    return stackWithin(method, wanted, unit, stock, toleranceIn(unit, within));
+}
+
+std::vector<std::optional<Stack>> stacksFromOneDrawer(std::span<const TenThousandths> wanted, Unit unit,
+    std::span<const StockShim> stock, std::optional<TenThousandths> within)
+{
+    return fromOneDrawerWithin(wanted, unit, stock, toleranceIn(unit, within));
+}
+
+std::vector<std::optional<Stack>> stacksFromOneDrawer(
+    std::span<const TenThousandths> wanted, Unit unit, std::span<const StockShim> stock, const LengthInUnit &within)
+{
+    return fromOneDrawerWithin(wanted, unit, stock, within);
 }
 
 } // namespace kestrova::calc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "length_in_unit.h"
 #include "shim_stock.h"
 #include "stored_lengths.h"
 #include "tenthousandths.h"
@@ -64,6 +65,10 @@ struct Stack {
 // Nothing when the search is too large (see above).
 std::optional<Stack> stackFor(
     TenThousandths wanted, Unit unit, std::span<const StockShim> stock, std::optional<TenThousandths> within);
+// The same with a tolerance kept in a unit of its own (0.010 mm in an
+// inch window), taken exactly rather than rounded to a count of `unit`.
+std::optional<Stack> stackFor(
+    TenThousandths wanted, Unit unit, std::span<const StockShim> stock, const LengthInUnit &within);
 
 // The same by one search or the other, for tests and measurements: the
 // cheaper as stackFor chooses, or by totals or by combinations alone
@@ -79,6 +84,8 @@ std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit uni
 // order) whose search is too large.
 std::vector<std::optional<Stack>> stacksFromOneDrawer(std::span<const TenThousandths> wanted, Unit unit,
     std::span<const StockShim> stock, std::optional<TenThousandths> within);
+std::vector<std::optional<Stack>> stacksFromOneDrawer(
+    std::span<const TenThousandths> wanted, Unit unit, std::span<const StockShim> stock, const LengthInUnit &within);
 
 // The exact length of a blade, or of counts in a unit, in the 0.00002 mm
 // grid; and a grid length as the nearest count of `unit`, ties to even.

@@ -1,5 +1,7 @@
 #include "chart_page.h"
 
+#include "stack_text.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -153,13 +155,18 @@ QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::Num
 
 QStringList packingRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format)
 {
-    const int held = r < page.heldByPacking.size() ? page.heldByPacking[r] : 1;
-    return rowCells(page.byPacking[r], format) << QString::number(held);
+    QStringList cells = rowCells(page.byPacking[r], format);
+    if (r >= page.bladeByPacking.size())
+        return cells << QString::number(1);
+    const calc::StockShim &blade = page.bladeByPacking[r];
+    cells[0] = bladeText(blade, page.unitIndex, format);
+    return cells << QString::number(blade.held);
 }
 
 QString chartAsTabSeparated(const ChartPage &page, const calc::NumberFormat &format)
 {
-    QString out = partLine(page, format) + QLatin1Char('\n') + limitLine(page, format) + QStringLiteral("\n\n");
+    QString out = partLine(page, format) + QLatin1Char('\n') + limitLine(page, format) + QLatin1Char('\n')
+        + stackChoiceLine(page.within, format) + QStringLiteral("\n\n");
     appendTabSeparated(out, offsetColumns(page.unitIndex) + stackColumns(page.unitIndex), page.byOffset.size(),
         [&](std::size_t r) { return offsetRowCells(page, r, format); });
     out += QLatin1Char('\n');
@@ -179,6 +186,7 @@ QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, con
                         .arg(partLine(page, format).toHtmlEscaped(), unitNameOf(page.unitIndex),
                             QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped()));
     out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
+    out += QStringLiteral("<p>%1</p>").arg(stackChoiceLine(page.within, format).toHtmlEscaped());
     appendHtmlTable(
         out, QCoreApplication::translate("ShimChart", "Packing for each offset"),
         offsetColumns(page.unitIndex) + stackColumns(page.unitIndex), page.byOffset.size(),

@@ -2,9 +2,11 @@
 
 #include "window_lengths.h"
 
+#include <length_in_unit.h>
 #include <number_format.h>
 #include <shim_chart.h>
 #include <shim_stack.h>
+#include <shim_stock.h>
 
 #include <QDate>
 #include <QString>
@@ -32,7 +34,10 @@ struct ChartPage {
     // By the rows of byOffset: the stack for the row's packing; nothing
     // where the row falls through, or until it is worked out.
     std::vector<std::optional<StackFinding>> stackByOffset;
-    std::vector<int> heldByPacking; // by the rows of byPacking: how many the stock holds
+    // By the rows of byPacking: the blade in its own unit and how many the stock holds.
+    std::vector<calc::StockShim> bladeByPacking;
+    // The tolerance the stacks are chosen within, in its own unit; nothing for the nearest.
+    std::optional<calc::LengthInUnit> within;
 
     calc::PartInJaws part() const { return {diameter, width}; }
 };
@@ -60,15 +65,17 @@ QString heldColumn();
 // the stack does; empty while it is not worked out.
 QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFinding> &finding, int unitIndex,
     const calc::NumberFormat &format);
-// A whole row of either table as shown, every column.
+// A whole row of either table as shown, every column; a packing row's
+// blade as the stock keeps it, with its mark where it is of the other unit.
 QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format);
 QStringList packingRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format);
 
-// Both tables, tab-separated, one row per line, for a spreadsheet.
+// Both tables, tab-separated, one row per line, for a spreadsheet, after
+// the part, the limit and how the stacks were chosen.
 QString chartAsTabSeparated(const ChartPage &page, const calc::NumberFormat &format);
 
-// The printed chart: a title, the part, jaws, unit and date, the limit, and
-// both tables with their headers repeated on every page.
+// The printed chart: a title, the part, jaws, unit and date, the limit,
+// how the stacks were chosen, and both tables.
 QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, const QDate &date);
 
 } // namespace kestrova::ui

@@ -205,8 +205,9 @@ void TDialCorrection::describeCorrection()
 void TDialCorrection::describeStack(const calc::DialCorrection &found)
 {
     // In the command line's words (correct --stock), as a sentence.
-    const std::optional<calc::TenThousandths> within = ui->StackTolerance->within();
-    m_stack = calc::stackFor(found.shim, unitOf(m_unitIndex), m_stock, within);
+    const std::optional<calc::LengthInUnit> within = ui->StackTolerance->within();
+    m_stack = within ? calc::stackFor(found.shim, unitOf(m_unitIndex), m_stock, *within)
+                     : calc::stackFor(found.shim, unitOf(m_unitIndex), m_stock, std::nullopt);
     if (!m_stack) {
         ui->lStack->setText(tr("The stock has too many blades, too fine, to search through."));
         return;
@@ -217,7 +218,8 @@ void TDialCorrection::describeStack(const calc::DialCorrection &found)
         : (m_stack->over ? tr("The stack is %1 over the %2 wanted") : tr("The stack is %1 under the %2 wanted"))
               .arg(stackOffBy(*m_stack, m_unitIndex, userNumberFormat()), length(found.shim));
     if (within && !m_stack->within)
-        gives += tr("; no stack is within %1 of it, this is the nearest").arg(length(*within));
+        gives +=
+            tr("; no stack is within %1 of it, this is the nearest").arg(toleranceText(*within, userNumberFormat()));
     m_stackOffset = calc::offsetFor(m_part, m_stack->total);
     if (m_stackOffset)
         gives += tr("; it gives an offset of %1, with the chuck's error %2.")
@@ -243,7 +245,7 @@ SetUpCard TDialCorrection::card() const
                           .arg(ui->lOffsetNow->text(),
                               ui->lChuckError->text().isEmpty() ? QStringLiteral("\u2014") : ui->lChuckError->text());
     }
-    card.asked << stackChoiceLine(ui->StackTolerance->within(), m_unitIndex, format);
+    card.asked << stackChoiceLine(ui->StackTolerance->within(), format);
     if (m_found && m_found->givesShim()) {
         // Packing one jaw, the part goes away from it: jaw 1, toward 180 degrees.
         constexpr calc::AngleCount kAwayFromJaw1 = calc::kFullTurn / 2;

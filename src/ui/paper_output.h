@@ -3,10 +3,13 @@
 #include <QPageSize>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
+class QTextDocument;
 class QWidget;
 
 namespace kestrova::ui {
@@ -37,5 +40,35 @@ std::optional<QString> askPdfPath(QWidget *parent, const QString &lastFolder, co
 // Writes the pages as a PDF in one step, 15 mm margins: the file is either
 // complete or left as it was. Raises std::runtime_error on failure.
 void writePdf(const QString &path, const QPageSize &pageSize, const QString &title, const PagePainter &paint);
+
+// Pages of tables, as the shim chart prints them: a head (the title and
+// the lines under it), then tables one after another, each under a
+// heading (its title and its column titles). Heights are the device's.
+struct TableBands {
+    double gapBefore = 0; // between what is above and the heading; not at the top of a page
+    double heading = 0;
+    std::vector<double> rows;
+};
+// Rows [first, end) of a table, under its heading.
+struct TableSlice {
+    std::size_t table = 0;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool operator==(const TableSlice &) const = default;
+};
+using PrintedPage = std::vector<TableSlice>;
+
+// Where the pages break: the head on the first page, then each table's
+// rows in order, its heading above them on every page it continues on. A
+// single row of a table never stands alone on a page, under the heading
+// at a page's foot nor as the last row on the next: a table starts on a
+// new page unless two rows fit under its heading, and a page breaks a row
+// earlier rather than leave one. (Only a page too short for a heading and
+// two rows, or a table of one row, has one.)
+std::vector<PrintedPage> breakIntoPages(double pageHeight, double head, const std::vector<TableBands> &tables);
+
+// Prints a document of that shape, laid out for `device`, broken into
+// pages as above. Each block before a table is the table's heading.
+void printTables(QTextDocument &document, QPagedPaintDevice &device);
 
 } // namespace kestrova::ui

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <set>
 
 namespace kestrova::ui {
 
@@ -119,6 +118,16 @@ QString setName(calc::CommonStock set, int unitIndex)
     return {};
 }
 
+// The order the chart lists a stock in, and stores it: by exact thickness,
+// whatever the unit; of two blades the same, the inch one first.
+void sortThinnestFirst(std::vector<calc::StockShim> &stock)
+{
+    std::stable_sort(stock.begin(), stock.end(), [](const calc::StockShim &a, const calc::StockShim &b) {
+        const std::int64_t aLength = calc::gridLength(a.count, a.unit), bLength = calc::gridLength(b.count, b.unit);
+        return aLength != bLength ? aLength < bLength : a.unit < b.unit;
+    });
+}
+
 int bladeCount(const std::vector<calc::StockShim> &stock)
 {
     return std::accumulate(
@@ -154,6 +163,7 @@ TShimChart::~TShimChart()
     ui->eFrom->OnChange = nullptr;
     ui->eTo->OnChange = nullptr;
     ui->eStep->OnChange = nullptr;
+    ui->eShim->OnChange = nullptr;
     ui->StackTolerance->OnChange = nullptr;
     ui->tOffsets->viewport()->removeEventFilter(this);
     ui->tOffsets->verticalScrollBar()->disconnect(this);
@@ -174,6 +184,7 @@ void TShimChart::attachHandlers()
         button->setAutoDefault(false);
     for (TDecimalEntry *entry : {ui->eFrom, ui->eTo, ui->eStep})
         entry->OnChange = [this, entry] { RangeChange(entry); };
+    ui->eShim->OnChange = [this] { ShimChange(ui->eShim); };
 
     auto *sets = new QMenu(ui->bStartFrom);
     sets->setObjectName(QStringLiteral("StartFromMenu"));
@@ -223,9 +234,11 @@ void TShimChart::FormCreate(QObject *)
     ui->StackTolerance->setUnitIndex(m_page.unitIndex); // before its value is read
     NiceSettings1->LoadSettings();
     m_loadedTolerance = ui->StackTolerance->value();
+    m_page.within = ui->StackTolerance->within();
 
     m_page.limit = calc::fallThroughLimit(m_page.part());
     showInfo();
+    showStockProblem(QString());
 
     const calc::TenThousandths to = std::max<calc::TenThousandths>(m_page.limit.offset, 0);
     ui->eFrom->setText(entryText(0));
@@ -289,17 +302,20 @@ void TShimChart::showOffsets()
     showStacksInView();
 }
 
-void TShimChart::StackToleranceChange(QObject *) { restack(); }
+void TShimChart::StackToleranceChange(QObject *)
+{
+    m_page.within = ui->StackTolerance->within();
+    restack();
+}
 
 StackFinding TShimChart::stackFor(calc::TenThousandths packing) const
 {
     if (const auto kept = m_stacks.find(packing); kept != m_stacks.end())
         return kept->second;
-    std::optional<calc::TenThousandths> within = ui->StackTolerance->within();
-    if (within && *within < 0)
-        within.reset(); // no tolerance below nothing: the nearest stack
+    const calc::TenThousandths wanted = std::max<calc::TenThousandths>(packing, 0);
     StackFinding finding;
-    finding.stack = calc::stackFor(std::max<calc::TenThousandths>(packing, 0), unit(), m_stock, within);
+    finding.stack = m_page.within ? calc::stackFor(wanted, unit(), m_stock, *m_page.within)
+                                  : calc::stackFor(wanted, unit(), m_stock, std::nullopt);
     if (finding.stack)
         finding.offset = calc::offsetFor(m_page.part(), finding.stack->total);
     if (m_stacks.size() >= kMostKeptStacks)
@@ -374,18 +390,15 @@ ChartPage TShimChart::wholePage() const
 
 calc::Unit TShimChart::unit() const { return unitOf(m_page.unitIndex); }
 
-std::vector<calc::TenThousandths> TShimChart::listedShims() const { return calc::thicknessesIn(m_stock, unit()); }
-
 void TShimChart::showPackings()
 {
-    const std::vector<calc::TenThousandths> listed = listedShims();
-    m_page.byPacking = calc::packingChart(m_page.part(), listed);
-    m_page.heldByPacking.assign(listed.size(), 0);
-    for (const calc::StockShim &shim : m_stock) {
-        const auto at = std::lower_bound(listed.begin(), listed.end(), calc::thicknessIn(shim, unit()));
-        if (at != listed.end() && *at == calc::thicknessIn(shim, unit()))
-            m_page.heldByPacking[static_cast<std::size_t>(at - listed.begin())] += shim.held;
-    }
+    // A row for each blade, as exact as a count of the chart's unit: a
+    // 0.500 mm blade in an inch chart is 0.0197", beside a 0.020" one.
+    std::vector<calc::TenThousandths> packings;
+    for (const calc::StockShim &shim : m_stock)
+        packings.push_back(calc::countOfGrid(calc::gridLength(shim.count, shim.unit), unit()));
+    m_page.byPacking = calc::packingChart(m_page.part(), packings);
+    m_page.bladeByPacking = m_stock;
     const calc::NumberFormat format = userNumberFormat();
     fillTable(ui->tPackings, packingColumns(m_page.unitIndex) << heldColumn(), m_page.byPacking.size(),
         [&](std::size_t r) { return packingRowCells(m_page, r, format); });
@@ -409,6 +422,7 @@ void TShimChart::setShimStock(const QString &stored)
     if (!stock)
         return; // not a stock of ours: keep the one we have
     m_stock = std::move(*stock);
+    sortThinnestFirst(m_stock);
     m_storedStock = stored;
     m_stockChanged = false;
 }
@@ -419,41 +433,62 @@ void TShimChart::setPdfFolder(const QString &folder) { m_pdfFolder = folder; }
 
 void TShimChart::saveSettings() { NiceSettings1->SaveSettings(); }
 
+void TShimChart::showStockProblem(const QString &problem)
+{
+    ui->lStockProblem->setText(problem);
+    ui->lStockProblem->setVisible(!problem.isEmpty());
+}
+
+void TShimChart::ShimChange(QObject *) { showStockProblem(QString()); }
+
 void TShimChart::bAddShimClick(QObject *)
 {
-    const auto shim = countIn(ui->eShim->text());
-    if (!shim || *shim <= 0)
+    const auto thickness = countIn(ui->eShim->text());
+    if (!thickness || *thickness <= 0) {
+        showStockProblem(tr("Give the shim's thickness, more than 0, to add it."));
         return;
-    const int held = ui->sHeld->value();
-    const auto listed = std::find_if(m_stock.begin(), m_stock.end(),
-        [&](const calc::StockShim &stocked) { return calc::thicknessIn(stocked, unit()) == *shim; });
-    if (listed != m_stock.end()) {
-        if (listed->held == held)
-            return;          // listed already, as many: the stock stays as it is
-        listed->held = held; // in the unit it was entered in
-    } else {
-        if (m_stock.size() >= calc::kMostChartRows)
-            return;
-        m_stock.push_back({unit(), *shim, held});
-        std::stable_sort(m_stock.begin(), m_stock.end(), [this](const calc::StockShim &a, const calc::StockShim &b) {
-            return calc::thicknessIn(a, unit()) < calc::thicknessIn(b, unit());
-        }); // stored thinnest first, as listed
     }
+    // The blade typed is of the chart's unit: another unit's blade that
+    // shows the same (0.500 mm as 0.020") is another blade.
+    const calc::StockShim shim{unit(), *thickness, ui->sHeld->value()};
+    const auto listed = std::find_if(m_stock.begin(), m_stock.end(),
+        [&](const calc::StockShim &stocked) { return stocked.unit == shim.unit && stocked.count == shim.count; });
+    if (listed != m_stock.end()) {
+        if (listed->held == shim.held) {
+            //: Under the shim entry when the shim added is held that many times already; %1 is the shim
+            showStockProblem(tr("The stock holds %n of %1 already.", nullptr, shim.held)
+                                 .arg(lengthWithMark(shim.count, m_page.unitIndex, userNumberFormat())));
+            return;
+        }
+        listed->held = shim.held;
+    } else {
+        if (m_stock.size() >= calc::kMostChartRows) {
+            showStockProblem(
+                tr("The stock holds %1 different shims, as many as a chart lists: remove one first.")
+                    .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat()))));
+            return;
+        }
+        m_stock.push_back(shim);
+        sortThinnestFirst(m_stock);
+    }
+    showStockProblem(QString());
     stockEdited();
 }
 
 void TShimChart::bRemoveShimClick(QObject *)
 {
-    const std::vector<calc::TenThousandths> listed = listedShims();
-    std::set<calc::TenThousandths> removed;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (ui->tPackings->selectionModel()->isRowSelected(static_cast<int>(i), {}))
-            removed.insert(listed[i]);
+    // The rows are the stock's blades, in order: exactly the blades selected go.
+    std::vector<calc::StockShim> kept;
+    for (std::size_t i = 0; i < m_stock.size(); ++i) {
+        if (!ui->tPackings->selectionModel()->isRowSelected(static_cast<int>(i), {}))
+            kept.push_back(m_stock[i]);
     }
-    if (removed.empty())
+    if (kept.size() == m_stock.size()) {
+        showStockProblem(tr("Select the shims to remove in the table first."));
         return;
-    std::erase_if(
-        m_stock, [&](const calc::StockShim &shim) { return removed.contains(calc::thicknessIn(shim, unit())); });
+    }
+    m_stock = std::move(kept);
+    showStockProblem(QString());
     stockEdited();
 }
 
@@ -509,9 +544,8 @@ void TShimChart::printChart(QPagedPaintDevice &device) const
     QFont font = this->font();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
-    document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     document.setHtml(chartAsHtml(wholePage(), userNumberFormat(), QDate::currentDate()));
-    document.print(&device);
+    printTables(document, device);
 }
 
 void TShimChart::bSavePdfClick(QObject *)

@@ -52,6 +52,7 @@ public:
     // Handlers, named after the control and the event.
     void FormCreate(QObject *Sender);
     void RangeChange(QObject *Sender);
+    void ShimChange(QObject *Sender);
     void bAddShimClick(QObject *Sender);
     void bRemoveShimClick(QObject *Sender);
     void StartFromClick(QObject *Sender); // Sender: the menu's action for a set
@@ -83,6 +84,8 @@ private:
     void showInfo();
     void showOffsets();
     void showPackings();
+    // What stopped the last Add or Remove, under the shim entry; empty hides it.
+    void showStockProblem(const QString &problem);
     void saveSettings();
     void printChart(QPagedPaintDevice &device) const;
     // Stacks: worked out for the offset rows in view, as the table scrolls
@@ -97,12 +100,11 @@ private:
 
     std::unique_ptr<Ui::ShimChart> ui;
     ChartPage m_page;
-    // The shims listed, in the chart's unit, thinnest first.
-    std::vector<calc::TenThousandths> listedShims() const;
     calc::Unit unit() const;
 
-    std::vector<calc::StockShim> m_stock; // each in the unit it was entered in
-    QString m_storedStock;                // as read; empty when none was
+    // Each blade in the unit it was entered in, thinnest first: the packing table's rows.
+    std::vector<calc::StockShim> m_stock;
+    QString m_storedStock; // as read; empty when none was
     bool m_stockChanged = false;
     QString m_pdfFolder;
     QString m_loadedTolerance; // the tolerance choice as loaded or last saved

@@ -355,8 +355,9 @@ void ShimsOnAnyJawWindow::showShims()
 void ShimsOnAnyJawWindow::showStacks(const calc::AnyJawShims &found, const Question &asked, ChuckScene &scene)
 {
     const calc::NumberFormat format = userNumberFormat();
-    const std::optional<calc::TenThousandths> within = ui->StackTolerance->within();
-    m_stacks = calc::stacksFromOneDrawer(found.shims, unitOf(m_unitIndex), m_stock, within);
+    const std::optional<calc::LengthInUnit> within = ui->StackTolerance->within();
+    m_stacks = within ? calc::stacksFromOneDrawer(found.shims, unitOf(m_unitIndex), m_stock, *within)
+                      : calc::stacksFromOneDrawer(found.shims, unitOf(m_unitIndex), m_stock, std::nullopt);
     QLabel *const stackLabels[] = {ui->lStack1, ui->lStack2, ui->lStack3};
     calc::JawShims totals{};
     bool searched = true;
@@ -486,7 +487,7 @@ SetUpCard ShimsOnAnyJawWindow::card() const
                               withMark(ui->eUsed2), withMark(ui->eUsed3));
     if (ui->eOffset->text().isEmpty() && !ui->eReading->text().isEmpty())
         card.asked << tr("Wanted: the part trued up.");
-    card.asked << stackChoiceLine(ui->StackTolerance->within(), m_unitIndex, format);
+    card.asked << stackChoiceLine(ui->StackTolerance->within(), format);
     card.drawing = ui->drawing->scene();
     if (m_shown) {
         for (std::size_t i = 0; i < 3; ++i) {

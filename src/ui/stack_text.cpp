@@ -32,7 +32,12 @@ QString stackOffBy(const calc::Stack &stack, int unitIndex, const calc::NumberFo
     return lengthWithMark(off, unitIndex, format);
 }
 
-QString stackDistance(const calc::Stack &stack, std::optional<calc::TenThousandths> within, int unitIndex,
+QString toleranceText(const calc::LengthInUnit &within, const calc::NumberFormat &format)
+{
+    return lengthWithMark(within.count, within.unit == calc::Unit::Inch ? 0 : 1, format);
+}
+
+QString stackDistance(const calc::Stack &stack, const std::optional<calc::LengthInUnit> &within, int unitIndex,
     const calc::NumberFormat &format)
 {
     if (stack.exact)
@@ -41,18 +46,17 @@ QString stackDistance(const calc::Stack &stack, std::optional<calc::TenThousandt
                                : QCoreApplication::translate("StackText", "%1 under"))
                        .arg(stackOffBy(stack, unitIndex, format));
     if (within && !stack.within)
-        text = QCoreApplication::translate("StackText", "%1, none within %2")
-                   .arg(text, lengthWithMark(*within, unitIndex, format));
+        text = QCoreApplication::translate("StackText", "%1, none within %2").arg(text, toleranceText(*within, format));
     return text;
 }
 
-QString stackChoiceLine(std::optional<calc::TenThousandths> within, int unitIndex, const calc::NumberFormat &format)
+QString stackChoiceLine(const std::optional<calc::LengthInUnit> &within, const calc::NumberFormat &format)
 {
     if (!within)
         return QCoreApplication::translate("StackText", "Each stack is the nearest its shim the stock makes.");
     return QCoreApplication::translate(
         "StackText", "Each stack is the fewest blades within %1 of its shim, or the nearest where none is.")
-        .arg(lengthWithMark(*within, unitIndex, format));
+        .arg(toleranceText(*within, format));
 }
 
 } // namespace kestrova::ui

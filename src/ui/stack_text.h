@@ -1,5 +1,6 @@
 #pragma once
 
+#include <length_in_unit.h>
 #include <number_format.h>
 #include <shim_stack.h>
 
@@ -20,14 +21,17 @@ QString stackLine(const calc::Stack &stack, int unitIndex, const calc::NumberFor
 // 0.001mm" when that shows as 0.000.
 QString stackOffBy(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format);
 
+// A tolerance in its own unit, whatever the window's: "0.010mm".
+QString toleranceText(const calc::LengthInUnit &within, const calc::NumberFormat &format);
+
 // How far the total is from the shim: "exact", "0.021mm under", "less than
 // 0.001mm over" (off by less than the last digit shown); with a tolerance
 // no stack is within, that too: "0.030mm over, none within 0.010mm".
-QString stackDistance(const calc::Stack &stack, std::optional<calc::TenThousandths> within, int unitIndex,
+QString stackDistance(const calc::Stack &stack, const std::optional<calc::LengthInUnit> &within, int unitIndex,
     const calc::NumberFormat &format);
 
-// How the stacks were chosen, for a card: the nearest each shim, or the
-// fewest blades within a tolerance.
-QString stackChoiceLine(std::optional<calc::TenThousandths> within, int unitIndex, const calc::NumberFormat &format);
+// How the stacks were chosen, for a card and a chart: the nearest each
+// shim, or the fewest blades within a tolerance.
+QString stackChoiceLine(const std::optional<calc::LengthInUnit> &within, const calc::NumberFormat &format);
 
 } // namespace kestrova::ui

@@ -2,14 +2,14 @@
 
 #include "decimal_entry.h"
 #include "event_guard.h"
-#include "remembered_entry.h"
 #include "user_number_format.h"
 #include "window_lengths.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QSignalBlocker>
 
 namespace kestrova::ui {
 
@@ -21,12 +21,15 @@ const QString kWithin = QStringLiteral("within");
 } // namespace
 
 StackToleranceChoice::StackToleranceChoice(QWidget *parent)
-    : QWidget(parent), m_within(new QCheckBox(this)), m_tolerance(new TDecimalEntry(this)), m_unit(new QLabel(this))
+    : QWidget(parent), m_within(new QCheckBox(this)), m_tolerance(new TDecimalEntry(this)), m_unit(new QComboBox(this))
 {
     m_within->setObjectName(QStringLiteral("cbWithin"));
     m_tolerance->setObjectName(QStringLiteral("eTolerance"));
     m_tolerance->setKeepsEmpty(true);
     m_tolerance->setMaximumWidth(90);
+    m_unit->setObjectName(QStringLiteral("cbToleranceUnit"));
+    m_unit->addItems({unitNameOf(0), unitNameOf(1)});
+    m_unit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_within);
@@ -38,31 +41,40 @@ StackToleranceChoice::StackToleranceChoice(QWidget *parent)
     retranslate();
     connect(m_within, &QCheckBox::toggled, this, [this] {
         m_tolerance->setEnabled(m_within->isChecked());
+        m_unit->setEnabled(m_within->isChecked());
         runGuarded([this] { notify(); });
     });
     m_tolerance->setEnabled(false);
+    m_unit->setEnabled(false);
     m_tolerance->OnChange = [this] { notify(); };
+    // The number stays as typed: the unit says what it is in.
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { notify(); }); });
 }
 
 void StackToleranceChoice::setUnitIndex(int unitIndex)
 {
-    m_unitIndex = unitIndex == 0 ? 0 : 1;
-    m_unit->setText(unitNameOf(m_unitIndex));
-    delete m_remembered;
-    m_remembered =
-        new RememberedEntry(QStringLiteral("Tolerance"), m_tolerance, RememberedEntry::Kind::Length, m_unitIndex, this);
+    const QSignalBlocker quiet(m_unit);
+    m_unit->setCurrentIndex(unitIndex == 0 ? 0 : 1);
 }
 
-std::optional<calc::TenThousandths> StackToleranceChoice::within() const
+calc::Unit StackToleranceChoice::toleranceUnit() const { return unitOf(m_unit->currentIndex()); }
+
+std::optional<calc::LengthInUnit> StackToleranceChoice::within() const
 {
     if (!m_within->isChecked())
         return std::nullopt;
-    return lengthInEntry(m_tolerance->text(), settings::userNumberFormat());
+    const std::optional<calc::TenThousandths> count = lengthInEntry(m_tolerance->text(), settings::userNumberFormat());
+    if (!count)
+        return std::nullopt;
+    return calc::LengthInUnit{toleranceUnit(), *count};
 }
 
 QString StackToleranceChoice::value() const
 {
-    return (m_within->isChecked() ? kWithin : kNearest) + QLatin1Char(' ') + m_remembered->value();
+    QString tolerance;
+    if (const auto count = lengthInEntry(m_tolerance->text(), settings::userNumberFormat()))
+        tolerance = QString::fromStdU16String(calc::storedLengthText({toleranceUnit(), *count}));
+    return (m_within->isChecked() ? kWithin : kNearest) + QLatin1Char(' ') + tolerance;
 }
 
 void StackToleranceChoice::setValue(const QString &stored)
@@ -71,7 +83,13 @@ void StackToleranceChoice::setValue(const QString &stored)
     const QString choice = stored.left(space);
     if (choice != kWithin && choice != kNearest)
         return; // not a value of ours
-    m_remembered->setValue(space < 0 ? QString() : stored.mid(space + 1));
+    const std::optional<calc::LengthInUnit> tolerance =
+        space < 0 ? std::nullopt : calc::readStoredLength(stored.mid(space + 1).toStdU16String());
+    if (tolerance) {
+        const QSignalBlocker quiet(m_unit); // the entry's change below tells of both
+        m_unit->setCurrentIndex(tolerance->unit == calc::Unit::Inch ? 0 : 1);
+    }
+    m_tolerance->setText(tolerance ? lengthAlone(tolerance->count, settings::userNumberFormat()) : QString());
     m_within->setChecked(choice == kWithin);
 }
 
@@ -89,6 +107,9 @@ void StackToleranceChoice::retranslate()
                             "tolerance"));
     m_within->setAccessibleName(tr("Stacks within a tolerance"));
     m_tolerance->setAccessibleName(tr("Tolerance of a stack"));
+    //: Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window's unit
+    m_unit->setAccessibleName(tr("Unit of the tolerance"));
+    m_unit->setToolTip(tr("The unit the tolerance is in, whatever the window's unit"));
 }
 
 void StackToleranceChoice::notify()

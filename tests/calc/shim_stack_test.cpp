@@ -243,6 +243,41 @@ TEST(Stacks, GaugeBlocksMakeUpThicknessesExactly)
     EXPECT_EQ(stackFor(3000000, mm, blocks, std::nullopt)->blades.size(), 7u);
 }
 
+// A tolerance kept in a unit of its own is taken exactly: 0.010 mm in an
+// inch search is 0.010 mm, not a count of inch (0.0003" or 0.0004"). For
+// 0.0100" (0.254 mm): 0.244 mm alone is 0.010 mm under, 0.2641 mm alone
+// 0.0101 mm over, 0.200 + 0.054 mm exact in two blades.
+TEST(Stacks, AToleranceInTheOtherUnitIsTakenExactly)
+{
+    const std::vector<StockShim> twoExact{{mm, 2000}, {mm, 540}};
+    const std::vector<StockShim> under{{mm, 2440}, {mm, 2000}, {mm, 540}};
+    const std::vector<StockShim> over{{mm, 2641}, {mm, 2000}, {mm, 540}};
+    const struct {
+        const char *name;
+        const std::vector<StockShim> &stock;
+        LengthInUnit within;
+        std::vector<StockShim> blades;
+    } cases[] = {
+        {"at the tolerance exactly", under, {mm, 100}, {{mm, 2440}}},
+        {"a ten-thousandth short of it", under, {mm, 99}, twoExact},
+        {"0.0003 inch, 0.00762 mm", under, {inch, 3}, twoExact},
+        {"0.0004 inch, 0.01016 mm", under, {inch, 4}, {{mm, 2440}}},
+        {"past 0.010 mm", over, {mm, 100}, twoExact},
+        {"within 0.0004 inch", over, {inch, 4}, {{mm, 2641}}},
+    };
+    for (const auto &row : cases) {
+        const std::optional<Stack> stack = stackFor(100, inch, row.stock, row.within);
+        ASSERT_TRUE(stack) << row.name;
+        EXPECT_EQ(stack->blades, row.blades) << row.name;
+        EXPECT_TRUE(stack->within) << row.name;
+    }
+    // The same from one drawer.
+    const std::vector<TenThousandths> wanted{100};
+    EXPECT_EQ(stacksFromOneDrawer(wanted, inch, over, LengthInUnit{mm, 100})[0]->blades, twoExact);
+    EXPECT_EQ(stacksFromOneDrawer(wanted, inch, over, LengthInUnit{inch, 4})[0]->blades,
+        (std::vector<StockShim>{{mm, 2641}}));
+}
+
 TEST(Stacks, ADrawerTooFineToSearchGivesNothing)
 {
     // 0.001 mm blades and an inch blade toward a long way: a grid of 0.0002 mm

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void theStackUnderTheShim_data();
     void theStackUnderTheShim();
     void theToleranceChangesTheStackAndIsRemembered();
+    void aToleranceKeptInMillimetresIsUsedInAnInchWindow();
     void aLongStackGrowsTheWindowRatherThanBeingCut();
     void keyboardAloneInANaturalOrder();
     void theCardIsSavedAsAOnePagePdf();
@@ -443,6 +444,32 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
                        "chuck's error 2.002mm."));
 }
 
+// The tolerance typed in mm, 0.010 mm, in an inch window: shown and used
+// as it is kept (three decimals of inch would make it 0.000"). For the
+// 0.150" (3.810 mm) shim one 3.800 mm blade is within it, where within 0
+// only 2.000 + 1.810 mm would be; where no stack is within, it says so.
+void DialCorrectionWindowTest::aToleranceKeptInMillimetresIsUsedInAnInchWindow()
+{
+    test::TemporaryStores stores;
+    writeShimStock(stores, QStringLiteral("mm:1.810;2.000;3.800"));
+    const auto store = settings::openRegistryStore(stores.locations(), u"Software\\Kestrova\\DialCorrection");
+    store->write(u"StackTolerance.Value", u"within mm:0.010");
+    store->close();
+    ui::TDialCorrection window({20000, 5000}, 1000, 0, 1500, stores.locations()); // 2" part, 0.5" jaws
+    window.show();
+    auto *choice = window.findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
+    QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.010"));
+    auto *reading = window.findChild<ui::TDecimalEntry *>(QStringLiteral("eReading"));
+    reading->setFocus();
+    QTest::keyClicks(reading, QStringLiteral("0.2"));
+    const auto label = [&](const char *name) { return window.findChild<QLabel *>(QLatin1String(name))->text(); };
+    QCOMPARE(label("lShimToUse"), QStringLiteral("0.150\""));
+    QCOMPARE(label("lStack"), QStringLiteral("3.800mm = 0.150\""));
+    QTest::keyClicks(reading, QStringLiteral("5"));
+    QVERIFY2(label("lStackGives").contains(QStringLiteral("; no stack is within 0.010mm of it, this is the nearest;")),
+        qPrintable(label("lStackGives")));
+}
+
 void DialCorrectionWindowTest::keyboardAloneInANaturalOrder()
 {
     Correction correction(20000, 30000, 1, kPart, kDrawer);
@@ -463,7 +490,7 @@ void DialCorrectionWindowTest::keyboardAloneInANaturalOrder()
     correction.type("eReading", QStringLiteral("4.15"));
     correction.tolerance()->withinBox()->setChecked(true);
     correction.entry("eShimUsed")->setFocus();
-    QCOMPARE(walk(5), list({"eShimUsed", "eReading", "cbWithin", "eTolerance", "bPrint"}));
+    QCOMPARE(walk(6), list({"eShimUsed", "eReading", "cbWithin", "eTolerance", "cbToleranceUnit", "bPrint"}));
     for (QWidget *widget : {static_cast<QWidget *>(correction.tolerance()->withinBox()),
              static_cast<QWidget *>(correction.tolerance()->toleranceEntry()),
              correction.window->findChild<QWidget *>(QStringLiteral("bPrint")),

@@ -9,6 +9,7 @@
 #include <test_environment.h>
 
 #include <decimal_entry.h>
+#include <languages.h>
 #include <shim_stock.h>
 #include <stack_tolerance_choice.h>
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -111,13 +113,18 @@ QStringList cells(std::initializer_list<const char *> texts)
     return out;
 }
 
-// The shim stock as a user might leave it after editing the settings by
-// hand (the settings file, or the registry on Windows).
-void writeShimStock(const test::TemporaryStores &stores, const QString &shimStock)
+// A setting of the chart as a user might leave it after editing the
+// settings by hand (the settings file, or the registry on Windows).
+void writeChartSetting(const test::TemporaryStores &stores, const std::u16string &name, const QString &value)
 {
     const auto store = settings::openRegistryStore(stores.locations(), u"Software\\Kestrova\\ShimChart");
-    store->write(u"ShimStock", shimStock.toStdU16String());
+    store->write(name, value.toStdU16String());
     store->close();
+}
+
+void writeShimStock(const test::TemporaryStores &stores, const QString &shimStock)
+{
+    writeChartSetting(stores, u"ShimStock", shimStock);
 }
 
 QString storedShimStock(const test::TemporaryStores &stores)
@@ -188,7 +195,11 @@ class ShimChartWindowTest : public QObject {
 
 private Q_SLOTS:
     void init() { m_reporter.emplace(app::showErrorBox); }
-    void cleanup() { m_reporter.reset(); }
+    void cleanup()
+    {
+        m_reporter.reset();
+        ui::setLanguage(QStringLiteral("en"));
+    }
 
     void calculatorMenuCopiesTheResult();
     void chartShowsTheLimitAndADefaultRange();
@@ -200,16 +211,21 @@ private Q_SLOTS:
     void shimStockIsReadStrictlyFromAHandEditedFile();
     void shimStockTakesCounts();
     void shimStockStartsFromACommonSet();
+    void bladesAreAddedAndRemovedInTheirOwnUnit_data();
+    void bladesAreAddedAndRemovedInTheirOwnUnit();
+    void theStockEditorSaysWhyNothingChanged();
     void storedStockIsKeptAsItWasRead_data();
     void storedStockIsKeptAsItWasRead();
     void eachPackingHasItsStack_data();
     void eachPackingHasItsStack();
     void toleranceChoiceChangesTheStacks();
+    void aToleranceKeptInTheOtherUnitIsShownAndUsed();
     void stacksFollowTheRowsInView();
     void chartWritesEveryDigit();
     void copyIsTabSeparated();
     void pdfHoldsTheChart_data();
     void pdfHoldsTheChart();
+    void aLongChartRepeatsItsHeadingsAndLeavesNoRowAlone();
     void pdfIsNotLeftHalfWritten();
     void pdfDialogAsksBeforeReplacingAndRemembersItsFolder();
     void printWithoutAPrinterSaysSo();
@@ -374,7 +390,9 @@ void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
         chart.click("bAddShim"); // saves
     }
     Chart inInch(stores, 0, 20000, 5000);
-    QCOMPARE(firstColumn(inInch.table("tPackings")), cells({"0.010", "0.100", "0.200"}));
+    // Each blade as it is kept, the offsets it gives in inch.
+    QCOMPARE(firstColumn(inInch.table("tPackings")), cells({"0.254mm", "2.540mm", "5.080mm"}));
+    QCOMPARE(inInch.row("tPackings", 1), cells({"2.540mm", "0.067", "2.133"}));
     QCOMPARE(inInch.table("tPackings")->horizontalHeaderItem(0)->text(), QStringLiteral("Packing (inch)"));
     QCOMPARE(inInch.window->ShimStock(), QStringLiteral("mm:0.254;2.540;5.080"));
 
@@ -385,7 +403,8 @@ void ShimChartWindowTest::shimStockFollowsTheCalculatorsUnit()
 
 // A feeler set in mm, opened in an inch chart: shims added there are kept
 // in inch, and the mm shims keep every digit through add, remove and Save
-// as PDF, which writes the stock back as it was read.
+// as PDF, which writes the stock back as it was read. Each is listed as it
+// is kept, a mm blade with its mark.
 void ShimChartWindowTest::shimStockKeepsItsUnitsThroughAnInchSession()
 {
     const QString millimetreSet = QStringLiteral("mm:0.500;1.000;2.000;3.000;5.000;10.000");
@@ -393,7 +412,8 @@ void ShimChartWindowTest::shimStockKeepsItsUnitsThroughAnInchSession()
     writeShimStock(stores, millimetreSet);
     {
         Chart chart(stores, 0, 20000, 5000);
-        QCOMPARE(firstColumn(chart.table("tPackings")), cells({"0.020", "0.039", "0.079", "0.118", "0.197", "0.394"}));
+        QCOMPARE(firstColumn(chart.table("tPackings")),
+            cells({"0.500mm", "1.000mm", "2.000mm", "3.000mm", "5.000mm", "10.000mm"}));
         User user;
         user.inFileDialog = [&](QFileDialog *dialog) {
             dialog->setDirectory(stores.path());
@@ -406,9 +426,7 @@ void ShimChartWindowTest::shimStockKeepsItsUnitsThroughAnInchSession()
         chart.entry("eShim")->setText(QStringLiteral("0.025"));
         chart.click("bAddShim");
         QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.500;inch:0.025;mm:1.000;2.000;3.000;5.000;10.000"));
-        chart.entry("eShim")->setText(QStringLiteral("0.039")); // listed already, as 1 mm
-        chart.click("bAddShim");
-        QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.500;inch:0.025;mm:1.000;2.000;3.000;5.000;10.000"));
+        QCOMPARE(firstColumn(chart.table("tPackings")).mid(0, 3), cells({"0.500mm", "0.025", "1.000mm"}));
 
         chart.table("tPackings")->selectRow(1); // 0.025 inch
         chart.click("bRemoveShim");
@@ -517,7 +535,7 @@ void ShimChartWindowTest::shimStockStartsFromACommonSet()
     QVERIFY2(inchText.startsWith(QStringLiteral("inch:0.002;0.003;")), qPrintable(inchText)); // kept in inch
     QCOMPARE(storedShimStock(stores), inchText);
     QCOMPARE(chart.table("tPackings")->rowCount(), 32);
-    QCOMPARE(chart.row("tPackings", 0).first(), QStringLiteral("0.051")); // shown in the chart's mm
+    QCOMPARE(chart.row("tPackings", 0).first(), QStringLiteral("0.002\"")); // an inch blade in a mm chart
 
     // An empty stock has nothing to lose: no question.
     chart.table("tPackings")->selectAll();
@@ -533,6 +551,102 @@ void ShimChartWindowTest::shimStockStartsFromACommonSet()
     QVERIFY(storedShimStock(stores).startsWith(QStringLiteral("mm:0.500;1.000;1.005;1.010;1.020;")));
 }
 
+// A blade is added and removed as the stock keeps it, by its unit and its
+// exact length: a 0.020" blade added to a mm drawer is an inch blade, never
+// the 0.500 mm one that shows as 0.020 too; the row selected is the blade
+// removed.
+void ShimChartWindowTest::bladesAreAddedAndRemovedInTheirOwnUnit_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("removedRow");
+    QTest::addColumn<QString>("removed");
+
+    QTest::newRow("two inch blades into a mm drawer")
+        << QStringLiteral("mm:0.500;1.000") << 0 << QStringLiteral("0.02") << 2
+        << QStringLiteral("mm:0.500;inch:0.020;x2;mm:1.000") << cells({"0.500mm", "0.020", "1.000mm"}) << 1
+        << QStringLiteral("mm:0.500;1.000");
+    QTest::newRow("one inch blade into a mm drawer")
+        << QStringLiteral("mm:0.500;1.000") << 0 << QStringLiteral("0.02") << 1
+        << QStringLiteral("mm:0.500;inch:0.020;mm:1.000") << cells({"0.500mm", "0.020", "1.000mm"}) << 0
+        << QStringLiteral("inch:0.020;mm:1.000");
+    QTest::newRow("a mm blade as long as an inch one")
+        << QStringLiteral("inch:0.020") << 1 << QStringLiteral("0.508") << 3 << QStringLiteral("inch:0.020;mm:0.508;x3")
+        << cells({"0.020\"", "0.508"}) << 1 << QStringLiteral("inch:0.020");
+    QTest::newRow("a count for the blade of the chart's unit")
+        << QStringLiteral("mm:0.500;inch:0.020") << 0 << QStringLiteral("0.02") << 3
+        << QStringLiteral("mm:0.500;inch:0.020;x3") << cells({"0.500mm", "0.020"}) << 0
+        << QStringLiteral("inch:0.020;x3");
+}
+
+void ShimChartWindowTest::bladesAreAddedAndRemovedInTheirOwnUnit()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, unitIndex);
+    QFETCH(QString, thickness);
+    QFETCH(int, held);
+    QFETCH(QString, added);
+    QFETCH(QStringList, listed);
+    QFETCH(int, removedRow);
+    QFETCH(QString, removed);
+
+    test::TemporaryStores stores;
+    writeShimStock(stores, stored);
+    Chart chart(stores, unitIndex, unitIndex == 0 ? 20000 : kDiameter, unitIndex == 0 ? 5000 : kWidth);
+    chart.addShim(thickness, held);
+    QCOMPARE(storedShimStock(stores), added);
+    QCOMPARE(firstColumn(chart.table("tPackings")), listed);
+    chart.table("tPackings")->selectRow(removedRow);
+    chart.click("bRemoveShim");
+    QCOMPARE(storedShimStock(stores), removed);
+}
+
+// Add and Remove say why they changed nothing, under the shim entry, until
+// the shim is typed again or the stock changes.
+void ShimChartWindowTest::theStockEditorSaysWhyNothingChanged()
+{
+    test::TemporaryStores stores;
+    Chart chart(stores);
+    chart.window->show();
+    auto *problem = chart.find<QLabel>("lStockProblem");
+    QVERIFY(problem);
+    QVERIFY(!problem->isVisible());
+
+    chart.click("bAddShim"); // nothing typed
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), QStringLiteral("Give the shim's thickness, more than 0, to add it."));
+    chart.addShim(QStringLiteral("0"), 1);
+    QCOMPARE(problem->text(), QStringLiteral("Give the shim's thickness, more than 0, to add it."));
+    chart.addShim(QStringLiteral("0.05"), 1); // held once already
+    QCOMPARE(problem->text(), QStringLiteral("The stock holds 1 of 0.050mm already."));
+    chart.click("bRemoveShim"); // no row selected
+    QCOMPARE(problem->text(), QStringLiteral("Select the shims to remove in the table first."));
+    QCOMPARE(storedShimStock(stores), QString()); // nothing written
+    chart.type(chart.entry("eShim"), QStringLiteral("0.07"));
+    QVERIFY(!problem->isVisible());
+    chart.addShim(QStringLiteral("0.05"), 1);
+    QVERIFY(problem->isVisible());
+    chart.addShim(QStringLiteral("0.05"), 2);
+    QVERIFY(!problem->isVisible());
+    QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.050;x2;0.100;0.200;0.300;0.500;1.000"));
+
+    // A stock as long as a chart lists takes no other blade.
+    QStringList many;
+    for (int i = 1; i <= 10'000; ++i)
+        many << QString::number(i);
+    writeShimStock(stores, QStringLiteral("mm:") + many.join(QLatin1Char(';')));
+    Chart full(stores);
+    full.window->show();
+    full.addShim(QStringLiteral("0.5"), 1);
+    QCOMPARE(full.find<QLabel>("lStockProblem")->text(),
+        QStringLiteral("The stock holds 10,000 different shims, as many as a chart lists: remove one first."));
+    QCOMPARE(full.table("tPackings")->rowCount(), 10'000);
+}
+
 // A stock stored by an earlier version, or by hand, reads as it always did
 // and is written back byte for byte when the window saves its other
 // settings (a tolerance chosen, a PDF saved), until the stock is changed.
@@ -542,9 +656,9 @@ void ShimChartWindowTest::storedStockIsKeptAsItWasRead_data()
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("feeler set") << QStringLiteral("mm:0.050;0.100;0.200;0.300;0.500;1.000")
                                 << cells({"0.050", "0.100", "0.200", "0.300", "0.500", "1.000"});
-    QTest::newRow("both units") << QStringLiteral("mm:0.500;1.000;inch:0.020") << cells({"0.500", "0.508", "1.000"});
+    QTest::newRow("both units") << QStringLiteral("mm:0.500;1.000;inch:0.020") << cells({"0.500", "0.020\"", "1.000"});
     QTest::newRow("hand-edited") << QStringLiteral("mm:2.5;abc;0.050; 3;x2") << cells({"0.050", "2.500"});
-    QTest::newRow("the other unit first") << QStringLiteral("inch:0.002;x4;mm:1.000") << cells({"0.051", "1.000"});
+    QTest::newRow("the other unit first") << QStringLiteral("inch:0.002;x4;mm:1.000") << cells({"0.002\"", "1.000"});
 }
 
 void ShimChartWindowTest::storedStockIsKeptAsItWasRead()
@@ -637,12 +751,50 @@ void ShimChartWindowTest::toleranceChoiceChangesTheStacks()
         Chart inInch(stores, 0, 20000, 5000); // 2 inch part, 0.5 inch jaws
         auto *choice = inInch.find<ui::StackToleranceChoice>("StackTolerance");
         QVERIFY(choice->withinBox()->isChecked());
-        QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.002")); // 0.06 mm shown in inch
+        QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.060")); // in its own unit
+        QCOMPARE(choice->unitBox()->currentText(), QStringLiteral("mm"));
         QCOMPARE(choice->value(), QStringLiteral("within mm:0.060"));
     }
     Chart again(stores);
     again.showOffsets(QStringLiteral("0.3"), QStringLiteral("0.3"));
     QCOMPARE(again.stack(0), cells({"0.500", "0.333"}));
+}
+
+// A tolerance kept in mm, in an inch chart: shown and used as kept, 0.010
+// mm, which three decimals of inch would show as 0.000. For a packing of
+// 0.009" (0.2286 mm) the one blade of 0.220 mm is within it; within 0 only
+// the nearest, two blades, would do. The rule is said on the copy.
+void ShimChartWindowTest::aToleranceKeptInTheOtherUnitIsShownAndUsed()
+{
+    test::TemporaryStores stores;
+    writeShimStock(stores, QStringLiteral("mm:0.029;0.200;0.220"));
+    writeChartSetting(stores, u"StackTolerance.Value", QStringLiteral("within mm:0.010"));
+    {
+        Chart chart(stores, 0, 20000, 5000); // 2 inch part, 0.5 inch jaws
+        auto *choice = chart.find<ui::StackToleranceChoice>("StackTolerance");
+        QVERIFY(choice->withinBox()->isChecked());
+        QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.010"));
+        QCOMPARE(choice->unitBox()->currentText(), QStringLiteral("mm"));
+        chart.showOffsets(QStringLiteral("0.006"), QStringLiteral("0.006"));
+        QCOMPARE(chart.row("tOffsets", 0), cells({"0.006", "0.009", "2.012"}));
+        QCOMPARE(chart.stack(0), cells({"0.220mm = 0.009", "0.006"}));
+        chart.click("bCopy");
+        QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral(
+                     "\nEach stack is the fewest blades within 0.010mm of its shim, or the nearest where none is.\n")),
+            qPrintable(QGuiApplication::clipboard()->text()));
+        chart.click("bClose");
+        QCOMPARE(choice->value(), QStringLiteral("within mm:0.010"));
+    }
+    Chart again(stores, 0, 20000, 5000);
+    auto *choice = again.find<ui::StackToleranceChoice>("StackTolerance");
+    QCOMPARE(choice->value(), QStringLiteral("within mm:0.010")); // stored back as it was
+    // The unit box says what the number is in: 0.010" takes no blade at all.
+    again.showOffsets(QStringLiteral("0.006"), QStringLiteral("0.006"));
+    choice->unitBox()->setCurrentIndex(0);
+    QCOMPARE(choice->value(), QStringLiteral("within inch:0.010"));
+    QCOMPARE(again.stack(0), cells({"none", "0.000"}));
+    QTest::mouseClick(choice->withinBox(), Qt::LeftButton); // unticked: the nearest
+    QCOMPARE(again.stack(0), cells({"0.200mm + 0.029mm = 0.009", "0.006"}));
 }
 
 // Stacks are worked out for the rows in view: a row scrolled to shows its
@@ -666,11 +818,11 @@ void ShimChartWindowTest::stacksFollowTheRowsInView()
 
     chart.click("bCopy");
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines[4], QStringLiteral("0.000\t0.000\t50.000\tnone\t0.000"));
-    QCOMPARE(lines[4 + 1000],
+    QCOMPARE(lines[5], QStringLiteral("0.000\t0.000\t50.000\tnone\t0.000"));
+    QCOMPARE(lines[5 + 1000],
         QStringLiteral("10.000\t14.731\t70.000\t"
                        "1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
-    QCOMPARE(lines[4 + 20], QStringLiteral("0.200\t0.300\t50.400\t0.300\t0.200"));
+    QCOMPARE(lines[5 + 20], QStringLiteral("0.200\t0.300\t50.400\t0.300\t0.200"));
 }
 
 void ShimChartWindowTest::chartWritesEveryDigit()
@@ -698,6 +850,7 @@ void ShimChartWindowTest::copyIsTabSeparated()
         QStringLiteral(
             "Part diameter 50.000mm, jaw width 10.000mm\n"
             "The part falls through between the unpacked jaws beyond an offset of 20.207mm (packing 26.961mm).\n"
+            "Each stack is the nearest its shim the stock makes.\n"
             "\n"
             "Offset (mm)\tPacking (mm)\tSwing (mm)\tStack (mm)\tStack's offset (mm)\n"
             "20.000\t26.753\t90.000\t30.000\tfalls through\n"
@@ -741,12 +894,75 @@ void ShimChartWindowTest::pdfHoldsTheChart()
     for (const QString &expected :
         {QStringLiteral("Shim chart"), QStringLiteral("Part diameter 50.000mm, jaw width 10.000mm, in mm."),
             QStringLiteral("beyond an offset of 20.207mm (packing 26.961mm)"),
+            QStringLiteral("Each stack is the nearest its shim the stock makes."),
             QStringLiteral("Packing for each offset"), QStringLiteral("Offset (mm)"),
             QStringLiteral("Offset for each packing"), QStringLiteral("14.731"), QStringLiteral("falls through"),
             QStringLiteral("Stack (mm)"), QStringLiteral("1.000 + 0.500 = 1.500"),
             QStringLiteral("1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150"), QStringLiteral("Held"),
             QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
+}
+
+// A chart longer than a page, French on A4 with ten blades: each page that
+// continues a table starts with its title and column titles, and no page
+// holds a single row of a table; the same for a table over several pages.
+void ShimChartWindowTest::aLongChartRepeatsItsHeadingsAndLeavesNoRowAlone()
+{
+    if (!canReadPdf())
+        QSKIP("no pdfinfo and pdftotext to read the PDF with");
+    QVERIFY(ui::setLanguage(QStringLiteral("fr")));
+    test::TemporaryStores stores;
+    writeShimStock(stores, QStringLiteral("mm:0.050;0.100;0.200;0.300;0.400;0.500;0.700;1.000;1.500;2.000"));
+    Chart chart(stores);
+    const QString byOffset = QStringLiteral("Cale pour chaque excentration");
+    const QString byPacking = QStringLiteral("Excentration pour chaque cale");
+    // A row: its first two cells lengths (a stack wrapped over lines goes on with "+").
+    const QRegularExpression row(QStringLiteral("^ *\\d+\\.\\d{3} +\\d+\\.\\d{3}"));
+    for (const QString &step : {QStringLiteral("1"), QStringLiteral("0.25")}) {
+        chart.entry("eStep")->setText(step);
+        const QString pdf = stores.path() + QStringLiteral("/chart %1.pdf").arg(step);
+        chart.window->saveAsPdf(pdf, QPageSize(QPageSize::A4));
+        if (qEnvironmentVariableIsSet("KEEP_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("KEEP_PDF") + QStringLiteral("french-a4-step-%1.pdf").arg(step));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info);
+        QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() > 1, qPrintable(info));
+        std::vector<int> rowsOfTable(2, 0);
+        for (int p = 1; p <= pages.captured(1).toInt(); ++p) {
+            const QString text = run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
+                    QString::number(p), pdf, QStringLiteral("-")});
+            const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const auto isTitle = [&](const QString &line) {
+                return line.trimmed() == byOffset || line.trimmed() == byPacking;
+            };
+            if (p > 1) {
+                QVERIFY2(isTitle(lines.constFirst()), qPrintable(text));
+                QVERIFY2(lines.size() > 2 && lines[1].contains(QStringLiteral("(mm)")), qPrintable(text));
+            }
+            // The rows under each title on the page.
+            std::vector<int> rows;
+            for (const QString &line : lines) {
+                if (isTitle(line))
+                    rows.push_back(0);
+                else if (!rows.empty() && row.match(line).hasMatch())
+                    ++rows.back();
+            }
+            for (const int count : rows)
+                QVERIFY2(count >= 2,
+                    qPrintable(QStringLiteral("%1 row under a heading, page %2:\n%3").arg(count).arg(p).arg(text)));
+            std::size_t table = 0;
+            for (const QString &line : lines) {
+                if (isTitle(line))
+                    table = line.trimmed() == byOffset ? 0 : 1;
+                else if (row.match(line).hasMatch())
+                    ++rowsOfTable[table];
+            }
+        }
+        // Every row printed, once.
+        QCOMPARE(rowsOfTable[0], step == QStringLiteral("1") ? 21 : 81);
+        QCOMPARE(rowsOfTable[1], 10);
+    }
 }
 
 void ShimChartWindowTest::pdfIsNotLeftHalfWritten()
