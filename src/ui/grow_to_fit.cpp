@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -76,24 +77,26 @@ void growToFitItsContents(QWidget *window)
     // done now, so that what is measured is the new text's height.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout->activate();
-    // What the contents need at the width they would have, and how much
-    // more that is than they have now.
-    const QSize room = area != nullptr ? area->maximumViewportSize() : window->size();
+    // What the contents need at the window's width (the scroll area fills
+    // the window, edge to edge), or at the least they take.
     const QSize least = layout->totalMinimumSize();
-    const int width = std::max(room.width(), least.width());
+    const int width = std::max(window->width(), least.width());
     const int height = std::max(least.height(),
         layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height());
-    QSize wanted = window->size().expandedTo(window->size() + QSize(width, height) - room);
+    QSize wanted = window->size().expandedTo({width, height});
     if (area == nullptr) {
         if (wanted != window->size())
             window->resize(wanted);
         return;
     }
-    // As large as that, or as the screen's free area allows; then the contents scroll.
+    // As large as that, or as the screen's free area allows; then the
+    // contents scroll, with room across for the scroll bar.
     const QRect free = window->screen()->availableGeometry();
     const QSize most = free.size() - frameOf(window);
+    if (wanted.height() > most.height())
+        wanted.rwidth() = std::max(wanted.width(), width + area->verticalScrollBar()->sizeHint().width());
     wanted = wanted.boundedTo(most);
-    window->setMinimumSize((window->size() + least - room).expandedTo(QSize(0, 0)).boundedTo(most));
+    window->setMinimumSize(least.boundedTo(most));
     if (wanted != window->size())
         window->resize(wanted);
     // The scroll area sizes its contents now, not once the event loop gets

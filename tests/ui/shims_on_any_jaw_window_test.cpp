@@ -890,18 +890,19 @@ void ShimsOnAnyJawWindowTest::aStockTheChartSavesIsTheOneStacked()
 
 void ShimsOnAnyJawWindowTest::longStacksGrowTheWindowRatherThanBeingCut()
 {
-    // A drawer of thin blades, each a different thickness: jaw 3's stack
-    // takes all 140 of them, more lines than the screen has room for.
+    // A drawer of thin blades, each a different thickness, 0.001 to 0.200
+    // mm: jaw 3's stack takes nearly all of them, more lines than the
+    // screen has room for.
     QStringList blades;
-    for (int thousandths = 1; thousandths <= 140; ++thousandths)
+    for (int thousandths = 1; thousandths <= 200; ++thousandths)
         blades << QString::asprintf("0.%03d", thousandths);
     test::TemporaryStores stores;
     writeChartEntry(stores, u"ShimStock", QStringLiteral("mm:") + blades.join(QLatin1Char(';')));
-    Window shown(stores, {500000, 40000});
+    Window shown(stores, {1000000, 40000});
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
-    shown.type("eOffset", QStringLiteral("6"));
+    shown.type("eOffset", QStringLiteral("12"));
     shown.type("eToward", QStringLiteral("45"));
-    QCOMPARE(shown.label("lStack3").count(QLatin1Char('+')), 139);
+    QVERIFY2(shown.label("lStack3").count(QLatin1Char('+')) > 150, qPrintable(shown.label("lStack3")));
     for (const QLabel *label : shown.window->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(shown.window.get()) || !label->wordWrap() || label->text().isEmpty())
             continue;
