@@ -74,11 +74,10 @@ QString stackText(const calc::Stack &stack, int unitIndex, const calc::NumberFor
 {
     if (stack.blades.empty())
         return QCoreApplication::translate("ChartPage", "none");
-    if (stack.blades.size() == 1 && stack.blades.front().unit == unitOf(unitIndex))
+    if (bladesIn(stack) == 1 && stack.blades.front().unit == unitOf(unitIndex))
         return lengthAlone(stack.blades.front().count, format);
-    QStringList blades;
-    for (const calc::StockShim &blade : stack.blades)
-        blades << bladeText(blade, unitIndex, format);
+    const QStringList blades =
+        bladeGroups(stack, [&](const calc::StockShim &blade) { return bladeText(blade, unitIndex, format); });
     return blades.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + lengthAlone(stack.total, format);
 }
 

@@ -27,6 +27,7 @@ TDialCorrection::TDialCorrection(const calc::PartInJaws &part, calc::TenThousand
       m_unitIndex(unitIndex == 0 ? 0 : 1), m_shimUsed(shimUsed), m_stores(stores)
 {
     ui->setupUi(this);
+    scrollWhereTheScreenEnds(this);
     setObjectName(QStringLiteral("DialCorrection")); // the settings key
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
     attachClick(ui->bAnyJaw, this, &TDialCorrection::bAnyJawClick);
@@ -99,6 +100,7 @@ void TDialCorrection::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         showTexts();
         describeCorrection();
+        growToFitItsContents(this); // the words of another language
     }
     QDialog::changeEvent(event);
 }

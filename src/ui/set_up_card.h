@@ -18,7 +18,7 @@ class QWidget;
 
 namespace kestrova::ui {
 
-// A set-up card: one page to take to the lathe, from the dial window or
+// A set-up card: a page to take to the lathe, from the dial window or
 // from shims on any jaw. A title, the part and the jaws, what was wanted,
 // the chuck face drawn, each jaw's shim with its stack of blades and how
 // near the shim it comes, what the stacks give, and the date.
@@ -40,9 +40,12 @@ struct SetUpCard {
 // "Part diameter 50.000mm, jaw width 10.000mm, in mm."
 QString cardPartLine(const calc::PartInJaws &part, int unitIndex, const calc::NumberFormat &format);
 
-// The card on one page of `device`: the text laid out in points, so it
-// reads the same on any paper and at any resolution, and the drawing in
-// the room left between the words above it and below.
+// The card on `device`, laid out in points so it reads the same on any
+// paper and at any resolution: on one page, the drawing as large as the
+// words leave room for, down to a size still easy to read; where even that
+// does not fit (a stack of many blades), over as many pages as it takes,
+// each under the card's heading and numbered, the table's titles repeated.
+// Nothing is left out.
 void paintSetUpCard(const SetUpCard &card, QPagedPaintDevice &device, const QDate &date);
 
 // Print… and Save as PDF… for a card, as the shim chart's: the print

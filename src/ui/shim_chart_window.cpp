@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -22,12 +23,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -38,11 +41,23 @@ using settings::userNumberFormat;
 
 namespace {
 
+// The chart's stacks straight from the drawer, within the tolerance in its own unit.
+std::optional<calc::Stack> stackFromStock(calc::TenThousandths wanted, calc::Unit unit,
+    std::span<const calc::StockShim> stock, const std::optional<calc::LengthInUnit> &within)
+{
+    return within ? calc::stackFor(wanted, unit, stock, *within) : calc::stackFor(wanted, unit, stock, std::nullopt);
+}
+
 constexpr int kReadablePage = 25; // rows the default step aims at
 
 constexpr int kStackColumn = 3; // the offsets table's stack, then the offset it gives
 // Stacks kept for packings met before; past this many the keeping starts over.
 constexpr std::size_t kMostKeptStacks = 100'000;
+// Stacks for the rows in view are worked out for this long at a time, then
+// the window answers the user before it goes on.
+constexpr qint64 kStacksAtOnceMs = 30;
+// Copying or printing every row shows its progress once it has taken this long.
+constexpr int kProgressAfterMs = 500;
 
 // The smallest step of 1, 2 or 5 times a power of ten (at least 0.001)
 // that shows the whole range in about a page of rows.
@@ -138,9 +153,13 @@ int bladeCount(const std::vector<calc::StockShim> &stock)
 
 TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width, int unitIndex,
     const settings::StoreLocations &stores, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::ShimChart>())
+    : QDialog(parent), ui(std::make_unique<Ui::ShimChart>()), m_stackSource(stackFromStock)
 {
     ui->setupUi(this);
+    m_moreStacksInView = new QTimer(this);
+    m_moreStacksInView->setSingleShot(true);
+    m_moreStacksInView->setInterval(0);
+    connect(m_moreStacksInView, &QTimer::timeout, this, [this] { runGuarded([this] { showStacksInView(); }); });
     m_page.diameter = diameter;
     m_page.width = width;
     m_page.unitIndex = unitIndex == 0 ? 0 : 1;
@@ -314,8 +333,7 @@ StackFinding TShimChart::stackFor(calc::TenThousandths packing) const
         return kept->second;
     const calc::TenThousandths wanted = std::max<calc::TenThousandths>(packing, 0);
     StackFinding finding;
-    finding.stack = m_page.within ? calc::stackFor(wanted, unit(), m_stock, *m_page.within)
-                                  : calc::stackFor(wanted, unit(), m_stock, std::nullopt);
+    finding.stack = m_stackSource(wanted, unit(), m_stock, m_page.within);
     if (finding.stack)
         finding.offset = calc::offsetFor(m_page.part(), finding.stack->total);
     if (m_stacks.size() >= kMostKeptStacks)
@@ -337,11 +355,17 @@ void TShimChart::showStacksInView()
     if (last < 0)
         last = rows - 1; // the rows end above the viewport's foot
     const calc::NumberFormat format = userNumberFormat();
+    QElapsedTimer working;
+    working.start();
     for (int r = first; r <= last; ++r) {
         const auto i = static_cast<std::size_t>(r);
         const calc::ChartRow &row = m_page.byOffset[i];
         if (m_page.stackByOffset[i] || !row.found)
             continue;
+        if (working.hasExpired(kStacksAtOnceMs)) {
+            m_moreStacksInView->start(); // the rest once the window has answered; those then in view
+            return;
+        }
         m_page.stackByOffset[i] = stackFor(row.found->length);
         const QStringList cells = stackCells(row, m_page.stackByOffset[i], m_page.unitIndex, format);
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
@@ -369,6 +393,47 @@ void TShimChart::stockEdited()
     showPackings();
     restack();
     saveSettings();
+}
+
+bool TShimChart::workOutEveryRow()
+{
+    if (m_stacks.size() + m_page.byOffset.size() > kMostKeptStacks)
+        m_stacks.clear();                      // room to keep every row's, so none is worked out twice
+    std::vector<calc::TenThousandths> missing; // each packing without its stack, once
+    for (std::size_t i = 0; i < m_page.byOffset.size(); ++i) {
+        const calc::ChartRow &row = m_page.byOffset[i];
+        if (!m_page.stackByOffset[i] && row.found && !m_stacks.contains(row.found->length))
+            missing.push_back(row.found->length);
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    if (missing.empty())
+        return true;
+
+    // The dialog (its Cancel in Qt's own words) keeps the window answering
+    // between stacks, and shows itself only when the work takes a while.
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("StacksProgress"));
+    progress.setWindowTitle(windowTitle());
+    //: Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart
+    progress.setLabelText(tr("Working out the stack of blades for each row\u2026"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressAfterMs);
+    progress.setRange(0, static_cast<int>(missing.size()));
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        progress.setValue(static_cast<int>(i));
+        if (progress.wasCanceled())
+            return false;
+        stackFor(missing[i]);
+    }
+    progress.setValue(progress.maximum());
+    return true;
+}
+
+void TShimChart::setStackSource(StackSource source)
+{
+    m_stackSource = std::move(source);
+    restack();
 }
 
 ChartPage TShimChart::wholePage() const
@@ -525,6 +590,9 @@ void TShimChart::done(int result)
 
 void TShimChart::bCopyClick(QObject *)
 {
+    // Cancelled, the clipboard keeps what it held.
+    if (!workOutEveryRow())
+        return;
     QGuiApplication::clipboard()->setText(chartAsTabSeparated(wholePage(), userNumberFormat()));
 }
 
@@ -532,7 +600,10 @@ void TShimChart::bPrintClick(QObject *)
 {
     printThroughDialog(this, windowTitle(),
         tr("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere."),
-        [this](QPagedPaintDevice &device) { printChart(device); });
+        [this](QPagedPaintDevice &device) {
+            if (workOutEveryRow()) // cancelled, no page is started: nothing goes to the printer
+                printChart(device);
+        });
 }
 
 void TShimChart::printChart(QPagedPaintDevice &device) const
@@ -552,7 +623,7 @@ void TShimChart::bSavePdfClick(QObject *)
 {
     //: The file name the PDF is first offered under
     const std::optional<QString> path = askPdfPath(this, m_pdfFolder, tr("Shim chart.pdf"));
-    if (!path)
+    if (!path || !workOutEveryRow()) // cancelled, no file is written
         return;
     saveAsPdf(*path, localPageSize());
     m_pdfFolder = QFileInfo(*path).absolutePath();

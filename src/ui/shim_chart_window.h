@@ -8,8 +8,12 @@
 #include <QPageSize>
 
 class QPagedPaintDevice;
+class QTimer;
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace Ui {
@@ -62,6 +66,13 @@ public:
     void bSavePdfClick(QObject *Sender);
     void FormHelp(QObject *Sender); // F1: the chart's page of the guide
 
+    // Where every stack of the chart comes from, called in this one place:
+    // calc::stackFor, or in a test a source that counts or takes its time.
+    // Setting it starts the stacks over.
+    using StackSource = std::function<std::optional<calc::Stack>(calc::TenThousandths wanted, calc::Unit unit,
+        std::span<const calc::StockShim> stock, const std::optional<calc::LengthInUnit> &within)>;
+    void setStackSource(StackSource source);
+
     // Writes the printed chart as a PDF in one step: the file is either
     // complete or left as it was. Raises std::runtime_error on failure.
     void saveAsPdf(const QString &path, const QPageSize &pageSize) const;
@@ -89,12 +100,16 @@ private:
     void saveSettings();
     void printChart(QPagedPaintDevice &device) const;
     // Stacks: worked out for the offset rows in view, as the table scrolls
-    // and the window grows; for every row before the chart is copied or
-    // printed. Each packing's stack is kept until the stock or the
-    // tolerance changes.
+    // and the window grows, a few at a time so the window keeps answering;
+    // for every row before the chart is copied or printed, under a
+    // progress dialog with Cancel. Each packing's stack is kept until the
+    // stock or the tolerance changes.
     void stockEdited();
     void restack();
     void showStacksInView();
+    // Every row's stack worked out and kept, showing progress where it
+    // takes a while; false when the user cancels.
+    bool workOutEveryRow();
     StackFinding stackFor(calc::TenThousandths packing) const;
     ChartPage wholePage() const;
 
@@ -109,6 +124,8 @@ private:
     QString m_pdfFolder;
     QString m_loadedTolerance; // the tolerance choice as loaded or last saved
     mutable std::unordered_map<calc::TenThousandths, StackFinding> m_stacks; // by packing
+    StackSource m_stackSource;
+    QTimer *m_moreStacksInView = nullptr; // goes on with the rows in view after the window has answered
 };
 
 } // namespace kestrova::ui

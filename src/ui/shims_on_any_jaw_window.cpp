@@ -87,6 +87,7 @@ ShimsOnAnyJawWindow::ShimsOnAnyJawWindow(const calc::PartInJaws &part, int unitI
       m_stores(stores), m_stock(settings::storedShimStock(stores, unitOf(m_unitIndex)))
 {
     ui->setupUi(this);
+    scrollWhereTheScreenEnds(this);
     setObjectName(QStringLiteral("ShimsOnAnyJaw")); // the settings key
 
     ui->cbQuick->addItem(QStringLiteral("\u2014"));
@@ -307,6 +308,7 @@ void ShimsOnAnyJawWindow::showShims()
     if (!asked.missing.isEmpty()) {
         ui->lMessage->setText(asked.missing);
         ui->drawing->setScene(scene);
+        growToFitItsContents(this);
         return;
     }
     const calc::AnyJawShims found = calc::shimsOnAnyJaw(m_part, asked.offset, asked.toward, asked.dial);

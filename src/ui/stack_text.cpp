@@ -13,11 +13,38 @@ constexpr calc::TenThousandths kLastDigitShown = 10; // 0.001 of the unit
 
 } // namespace
 
+QStringList bladeGroups(const calc::Stack &stack, const std::function<QString(const calc::StockShim &)> &bladeText)
+{
+    // Thickest first, so a blade taken again follows itself; each entry
+    // may stand for several of it.
+    QStringList groups;
+    for (auto from = stack.blades.begin(); from != stack.blades.end();) {
+        int taken = 0;
+        auto to = from;
+        for (; to != stack.blades.end() && to->unit == from->unit && to->count == from->count; ++to)
+            taken += to->held;
+        groups << (taken == 1 ? bladeText(*from)
+                              //: A blade taken more than once in a stack, and how many times: "0.050mm × 199"
+                              : QCoreApplication::translate("StackText", "%1 \u00d7 %2")
+                                    .arg(bladeText(*from), QString::number(taken)));
+        from = to;
+    }
+    return groups;
+}
+
+int bladesIn(const calc::Stack &stack)
+{
+    int taken = 0;
+    for (const calc::StockShim &blade : stack.blades)
+        taken += blade.held;
+    return taken;
+}
+
 QString stackLine(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format)
 {
-    QStringList blades;
-    for (const calc::StockShim &blade : stack.blades)
-        blades << lengthWithMark(blade.count, blade.unit == calc::Unit::Inch ? 0 : 1, format);
+    const QStringList blades = bladeGroups(stack, [&](const calc::StockShim &blade) {
+        return lengthWithMark(blade.count, blade.unit == calc::Unit::Inch ? 0 : 1, format);
+    });
     return (blades.isEmpty() ? QCoreApplication::translate("StackText", "none") : blades.join(QStringLiteral(" + ")))
         + QStringLiteral(" = ") + lengthWithMark(stack.total, unitIndex, format);
 }

@@ -5,16 +5,26 @@
 #include <shim_stack.h>
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kestrova::ui {
 
 // A shim's stack of blades as the windows and the set-up cards show it.
 
-// "1.000mm + 0.900mm = 1.900mm": the blades thickest first, each with its
-// own unit's mark, and their total in the window's unit (0 inch, 1 mm), as
-// the command line prints a stack; "none = 0.000mm" when no blade is taken.
+// The blades of a stack, thickest first, each thickness once: one taken
+// more than once with its count, "0.050mm × 199", so that a deep drawer's
+// stack stays a line long. `bladeText` writes one blade.
+QStringList bladeGroups(const calc::Stack &stack, const std::function<QString(const calc::StockShim &)> &bladeText);
+
+// How many blades the stack takes, each counted as often as it is taken.
+int bladesIn(const calc::Stack &stack);
+
+// "1.000mm + 0.050mm × 2 = 1.100mm": the blades thickest first, each with
+// its own unit's mark (bladeGroups), and their total in the window's unit
+// (0 inch, 1 mm); "none = 0.000mm" when no blade is taken.
 QString stackLine(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format);
 
 // How far the total is from the shim, unsigned: "0.021mm", or "less than

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void theToleranceChangesTheStackAndIsRemembered();
     void aToleranceKeptInMillimetresIsUsedInAnInchWindow();
     void aLongStackGrowsTheWindowRatherThanBeingCut();
+    void theWindowStaysOnTheScreen_data();
+    void theWindowStaysOnTheScreen();
     void keyboardAloneInANaturalOrder();
     void theCardIsSavedAsAOnePagePdf();
     void printWithoutAPrinterSaysSo();
@@ -357,7 +360,7 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
         << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
            "1.508mm.";
     QTest::newRow("an inch blade in a mm stack, exactly 25.4 times")
-        << QStringLiteral("mm:1.000;x2;inch:0.035") << "1.000mm + 1.000mm + 0.035\" = 2.889mm"
+        << QStringLiteral("mm:1.000;x2;inch:0.035") << "1.000mm \u00d7 2 + 0.035\" = 2.889mm"
         << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.926mm, with the chuck's error "
            "2.001mm.";
     QTest::newRow("a stock that is not ours: the starting feelers")
@@ -577,6 +580,57 @@ void DialCorrectionWindowTest::aLongStackGrowsTheWindowRatherThanBeingCut()
                            .arg(label->objectName(), label->text())
                            .arg(label->heightForWidth(label->width()))
                            .arg(label->height())));
+    }
+}
+
+void DialCorrectionWindowTest::theWindowStaysOnTheScreen_data()
+{
+    QTest::addColumn<calc::PartInJaws>("part");
+    QTest::addColumn<calc::TenThousandths>("wanted");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QStringList>("typed"); // shim used, reading
+    QTest::addColumn<int>("blades");        // in the stack shown
+
+    QStringList thin; // each a different thickness, 0.001 to 0.170 mm: 14.535 mm in all
+    for (int thousandths = 1; thousandths <= 170; ++thousandths)
+        thin << QString::asprintf("0.%03d", thousandths);
+    // One blade held 999 times: written once, with its count.
+    QTest::newRow("a deep drawer") << kPart << calc::TenThousandths{20000} << QStringLiteral("mm:0.050;x999") << list({"3", "4.15"}) << 58;
+    // 170 blades of a 15 mm shim, more lines than the screen has room for: they scroll.
+    QTest::newRow("many thin blades") << calc::PartInJaws{1000000, 100000} << calc::TenThousandths{100000}
+                                      << QStringLiteral("mm:") + thin.join(QLatin1Char(';')) << list({"15", "20"})
+                                      << 170;
+}
+
+void DialCorrectionWindowTest::theWindowStaysOnTheScreen()
+{
+    QFETCH(calc::PartInJaws, part);
+    QFETCH(calc::TenThousandths, wanted);
+    QFETCH(QString, stock);
+    QFETCH(QStringList, typed);
+    QFETCH(int, blades);
+
+    Correction shown(wanted, std::nullopt, 1, part, stock);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    shown.type("eShimUsed", typed[0]);
+    shown.type("eReading", typed[1]);
+    const QString stack = shown.label("lStack");
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral(" \u00d7 (\\d+) =")).match(stack);
+    QCOMPARE(count.hasMatch() ? count.captured(1).toInt() : stack.count(QStringLiteral(" + ")) + 1, blades);
+    const QRect frame = shown.window->frameGeometry();
+    const QRect free = shown.window->screen()->availableGeometry();
+    QVERIFY2(free.contains(frame),
+        qPrintable(QStringLiteral("the frame %1x%2 at %3,%4 runs off %5x%6")
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(free.width())
+                       .arg(free.height())));
+    // Nothing is cut: what the screen has no room for scrolls.
+    for (const QLabel *label : shown.window->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(shown.window.get()) && label->wordWrap() && !label->text().isEmpty())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
     }
 }
 

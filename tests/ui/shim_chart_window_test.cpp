@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -34,9 +35,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using namespace kestrova;
 
@@ -154,6 +157,9 @@ public:
     QStringList questions; // answered with `answer`
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QString fileDialogFolder;
+    bool cancelProgress = false; // a progress dialog's Cancel pressed as soon as it shows
+    int progressSeen = 0;
+    bool progressWasWindowModal = false;
 
     User()
     {
@@ -174,10 +180,48 @@ private:
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             fileDialogFolder = dialog->directory().absolutePath();
             inFileDialog(dialog);
+        } else if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
+            ++progressSeen;
+            progressWasWindowModal = progress->windowModality() == Qt::WindowModal;
+            if (cancelProgress)
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
         }
     }
     QTimer m_timer;
 };
+
+// The chart's stacks, counted as the chart asks for them, each taking
+// `delay` as a slow drawer's would.
+struct CountedStacks {
+    int asked = 0;
+    std::chrono::milliseconds delay{0};
+
+    ui::TShimChart::StackSource source()
+    {
+        return [this](calc::TenThousandths wanted, calc::Unit unit, std::span<const calc::StockShim> stock,
+                   const std::optional<calc::LengthInUnit> &within) {
+            ++asked;
+            std::this_thread::sleep_for(delay);
+            return within ? calc::stackFor(wanted, unit, stock, *within)
+                          : calc::stackFor(wanted, unit, stock, std::nullopt);
+        };
+    }
+};
+
+int rowsInView(const QTableWidget *table)
+{
+    const int last = table->rowAt(table->viewport()->height() - 1);
+    return (last < 0 ? table->rowCount() - 1 : last) - table->rowAt(0) + 1;
+}
+
+// How many offset rows show their stack.
+int rowsStacked(const QTableWidget *table)
+{
+    int stacked = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        stacked += table->item(r, 3)->text().isEmpty() ? 0 : 1;
+    return stacked;
+}
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -221,6 +265,9 @@ private Q_SLOTS:
     void toleranceChoiceChangesTheStacks();
     void aToleranceKeptInTheOtherUnitIsShownAndUsed();
     void stacksFollowTheRowsInView();
+    void stacksAreWorkedOutOnceAsTheRowsComeIntoView();
+    void copyShowsItsProgressAndCanBeCancelled();
+    void pdfCancelledWhileWorkingWritesNothing();
     void chartWritesEveryDigit();
     void copyIsTabSeparated();
     void pdfHoldsTheChart_data();
@@ -484,7 +531,7 @@ void ShimChartWindowTest::shimStockTakesCounts()
         QCOMPARE(chart.stack(0), cells({"0.100 + 0.050 = 0.150", "0.100"}));
         chart.table("tPackings")->selectRow(2); // 0.100
         chart.click("bRemoveShim");
-        QCOMPARE(chart.stack(0), cells({"0.050 + 0.050 + 0.050 = 0.150", "0.100"})); // each 0.050 held
+        QCOMPARE(chart.stack(0), cells({"0.050 \u00d7 3 = 0.150", "0.100"})); // each 0.050 held
     }
     Chart again(stores); // the counts come back with the stock
     QCOMPARE(again.window->ShimStock(), QStringLiteral("mm:0.025;x2;0.050;x3;0.200;0.300;0.500;1.000"));
@@ -698,7 +745,7 @@ void ShimChartWindowTest::eachPackingHasItsStack_data()
                                  << cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"});
     QTest::newRow("a blade held three times")
         << QStringLiteral("mm:0.050;x3") << QStringLiteral("0.1") << cells({"0.100", "0.150", "50.200"})
-        << cells({"0.050 + 0.050 + 0.050 = 0.150", "0.100"});
+        << cells({"0.050 \u00d7 3 = 0.150", "0.100"});
     // An inch blade in a mm chart keeps its own unit, 25.4 times exactly.
     QTest::newRow("both units") << QStringLiteral("mm:1.000;inch:0.020") << QStringLiteral("1.005")
                                 << cells({"1.005", "1.508", "52.010"}) << cells({"1.000 + 0.020\" = 1.508", "1.005"});
@@ -812,9 +859,9 @@ void ShimChartWindowTest::stacksFollowTheRowsInView()
     QCOMPARE(chart.stack(10), cells({"0.100 + 0.050 = 0.150", "0.100"}));
     table->scrollToItem(table->item(2000, 0));
     QCOMPARE(chart.row("tOffsets", 2000), cells({"20.000", "26.753", "90.000"}));
-    QCOMPARE(chart.stack(2000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    QTRY_COMPARE(chart.stack(2000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
     table->scrollToItem(table->item(1000, 0));
-    QCOMPARE(chart.stack(1000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    QTRY_COMPARE(chart.stack(1000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
 
     chart.click("bCopy");
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
@@ -823,6 +870,116 @@ void ShimChartWindowTest::stacksFollowTheRowsInView()
         QStringLiteral("10.000\t14.731\t70.000\t"
                        "1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
     QCOMPARE(lines[5 + 20], QStringLiteral("0.200\t0.300\t50.400\t0.300\t0.200"));
+}
+
+// The rows in view ask for their stacks as they come into view, each
+// packing's once: scrolling back asks for none, and Copy only for the rest.
+// A slow drawer's stacks come a few at a time, the window answering between.
+void ShimChartWindowTest::stacksAreWorkedOutOnceAsTheRowsComeIntoView()
+{
+    test::TemporaryStores stores;
+    Chart chart(stores);
+    chart.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window.get()));
+    chart.showOffsets(QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.01")); // 2001 packings
+    QTableWidget *table = chart.table("tOffsets");
+    CountedStacks counted;
+    chart.window->setStackSource(counted.source());
+    const int inView = rowsInView(table);
+    QVERIFY(inView > 5);
+    QCOMPARE(rowsStacked(table), inView);
+    QCOMPARE(counted.asked, inView);
+    table->scrollToItem(table->item(2000, 0));
+    QTRY_COMPARE(chart.stack(2000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    const int afterScrolling = counted.asked;
+    QVERIFY2(afterScrolling <= 2 * inView + 1, qPrintable(QString::number(afterScrolling)));
+    table->scrollToTop();
+    QCoreApplication::processEvents();
+    QCOMPARE(chart.stack(0), cells({"none", "0.000"}));
+    // None again; only a row the table has room for now, if it grew when
+    // its scroll bar across went.
+    QCOMPARE(counted.asked, afterScrolling + std::max(0, rowsInView(table) - inView));
+    chart.click("bCopy");
+    QCOMPARE(counted.asked, 2001);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 4 + 2001 + 2 + 6);
+
+    // 20 ms a stack: the window answers after the first few and fills in the rest.
+    counted.delay = std::chrono::milliseconds(20);
+    counted.asked = 0;
+    chart.window->setStackSource(counted.source());
+    QVERIFY2(counted.asked <= 3, qPrintable(QString::number(counted.asked)));
+    QCOMPARE(chart.stack(inView - 1), cells({"", ""}));
+    QTRY_VERIFY(!chart.stack(rowsInView(table) - 1).constFirst().isEmpty());
+    QCOMPARE(counted.asked, rowsStacked(table));
+}
+
+// Copy of a long chart from a slow drawer shows its progress and can be
+// cancelled: the clipboard keeps what it held, and the stacks worked out
+// so far are kept for the next Copy. A short one shows nothing.
+void ShimChartWindowTest::copyShowsItsProgressAndCanBeCancelled()
+{
+    test::TemporaryStores stores;
+    Chart chart(stores);
+    chart.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window.get()));
+    CountedStacks counted;
+    chart.window->setStackSource(counted.source());
+    User user;
+    chart.click("bCopy"); // the default range: a screenful more
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("1.000 + 0.500 = 1.500")));
+    QCOMPARE(user.progressSeen, 0);
+
+    chart.showOffsets(QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.01"));
+    const int inView = counted.asked;
+    counted.delay = std::chrono::milliseconds(2);
+    user.cancelProgress = true;
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    chart.click("bCopy");
+    QCOMPARE(user.progressSeen, 1);
+    QVERIFY(user.progressWasWindowModal);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY2(counted.asked < 2001, qPrintable(QString::number(counted.asked)));
+    QVERIFY(counted.asked > inView);
+
+    counted.delay = {};
+    user.cancelProgress = false;
+    chart.click("bCopy");
+    QCOMPARE(counted.asked, 2001); // none worked out twice
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines[4 + 2000],
+        QStringLiteral("20.000\t26.753\t90.000\t1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
+}
+
+// Save as PDF cancelled while the stacks are worked out writes nothing:
+// the file the user chose to replace is left as it was.
+void ShimChartWindowTest::pdfCancelledWhileWorkingWritesNothing()
+{
+    test::TemporaryStores stores;
+    QFile existing(stores.path() + QStringLiteral("/chart.pdf"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept until a chart is written whole");
+    existing.close();
+
+    Chart chart(stores);
+    chart.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window.get()));
+    chart.showOffsets(QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.01"));
+    CountedStacks counted;
+    counted.delay = std::chrono::milliseconds(2);
+    chart.window->setStackSource(counted.source());
+    User user;
+    user.cancelProgress = true;
+    user.inFileDialog = [&](QFileDialog *dialog) {
+        dialog->selectFile(existing.fileName());
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    };
+    chart.click("bSavePdf");
+    QCOMPARE(user.questions.size(), 1); // replace it?
+    QCOMPARE(user.progressSeen, 1);
+    QVERIFY(counted.asked < 2001);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept until a chart is written whole"));
+    QCOMPARE(QDir(stores.path()).entryList({QStringLiteral("*.pdf")}), QStringList{QStringLiteral("chart.pdf")});
 }
 
 void ShimChartWindowTest::chartWritesEveryDigit()

@@ -31,6 +31,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +113,22 @@ void writeChartEntry(const test::TemporaryStores &stores, const std::u16string &
 const QString kDrawer =
     QStringLiteral("mm:0.020;0.030;0.040;0.050;x2;0.100;0.200;0.300;0.400;0.500;0.700;1.000;x3;1.500;2.000;x2;5.000");
 
+// Where the window's frame lies, and the screen's free area, for a failure's message.
+QString frameOnScreen(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect free = window->screen()->availableGeometry();
+    return QStringLiteral("the frame %1,%2 %3x%4 on a free area of %5,%6 %7x%8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(free.x())
+        .arg(free.y())
+        .arg(free.width())
+        .arg(free.height());
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -158,6 +177,7 @@ private Q_SLOTS:
     void printWithoutAPrinterSaysSo();
     void aStockTheChartSavesIsTheOneStacked();
     void longStacksGrowTheWindowRatherThanBeingCut();
+    void aDeepDrawerIsWrittenOnceWithItsCount();
 
 private:
     std::optional<ui::ScopedExceptionReporter> m_reporter;
@@ -662,7 +682,7 @@ void ShimsOnAnyJawWindowTest::stacksComeFromOneDrawer_data()
     QTest::newRow("two jaws from a feeler drawer")
         << kDrawer << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
         << list({"", "1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over)",
-               "5.000mm + 2.000mm + 2.000mm + 0.700mm + 0.200mm + 0.040mm = 9.940mm (0.003mm over)"})
+               "5.000mm + 2.000mm \u00d7 2 + 0.700mm + 0.200mm + 0.040mm = 9.940mm (0.003mm over)"})
         << QStringLiteral("The stacks put the part's centre at an offset of 6.002mm toward 44.998\u00b0, 0.002mm from "
                           "where it was wanted.");
     QTest::newRow("one drawer: the thickest shim takes its blades first")
@@ -731,7 +751,7 @@ void ShimsOnAnyJawWindowTest::theToleranceChangesTheStacksAndIsRemembered()
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.05"));
         QCOMPARE(shown.label("lStack2"), QStringLiteral("1.500mm + 1.000mm + 0.400mm = 2.900mm (0.021mm over)"));
         QCOMPARE(shown.label("lStack3"),
-            QStringLiteral("5.000mm + 2.000mm + 2.000mm + 0.700mm + 0.200mm = 9.900mm (0.037mm under)"));
+            QStringLiteral("5.000mm + 2.000mm \u00d7 2 + 0.700mm + 0.200mm = 9.900mm (0.037mm under)"));
         QCOMPARE(shown.label("lStacksGive"),
             QStringLiteral("The stacks put the part's centre at an offset of 5.970mm toward 44.799\u00b0, 0.037mm "
                            "from where it was wanted."));
@@ -870,15 +890,21 @@ void ShimsOnAnyJawWindowTest::aStockTheChartSavesIsTheOneStacked()
 
 void ShimsOnAnyJawWindowTest::longStacksGrowTheWindowRatherThanBeingCut()
 {
-    // A drawer of thin blades only: every stack takes many of them.
+    // A drawer of thin blades, each a different thickness, 0.001 to 0.200
+    // mm: jaw 3's stack takes nearly all of them, more lines than the
+    // screen has room for.
+    QStringList blades;
+    for (int thousandths = 1; thousandths <= 200; ++thousandths)
+        blades << QString::asprintf("0.%03d", thousandths);
     test::TemporaryStores stores;
-    writeChartEntry(stores, u"ShimStock", QStringLiteral("mm:0.010;x20;0.020;x20;0.050;x10"));
-    Window shown(stores, {500000, 40000});
-    shown.type("eOffset", QStringLiteral("6"));
+    writeChartEntry(stores, u"ShimStock", QStringLiteral("mm:") + blades.join(QLatin1Char(';')));
+    Window shown(stores, {1000000, 40000});
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    shown.type("eOffset", QStringLiteral("12"));
     shown.type("eToward", QStringLiteral("45"));
-    QVERIFY(shown.label("lStack3").count(QLatin1Char('+')) >= 10);
+    QVERIFY2(shown.label("lStack3").count(QLatin1Char('+')) > 150, qPrintable(shown.label("lStack3")));
     for (const QLabel *label : shown.window->findChildren<QLabel *>()) {
-        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+        if (!label->isVisibleTo(shown.window.get()) || !label->wordWrap() || label->text().isEmpty())
             continue;
         QVERIFY2(label->height() >= label->heightForWidth(label->width()),
             qPrintable(QStringLiteral("%1 needs %2 pixels in height and has %3")
@@ -886,6 +912,57 @@ void ShimsOnAnyJawWindowTest::longStacksGrowTheWindowRatherThanBeingCut()
                            .arg(label->heightForWidth(label->width()))
                            .arg(label->height())));
     }
+    // Grown as far as the screen goes, and the rest scrolls.
+    const QRect free = shown.window->screen()->availableGeometry();
+    QVERIFY2(free.contains(shown.window->frameGeometry()), qPrintable(frameOnScreen(shown.window.get())));
+    auto *area = shown.window->findChild<QScrollArea *>();
+    QVERIFY(area);
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(area->widget()->height() > area->viewport()->height());
+    // Tab still reaches the buttons below, which come into view.
+    shown.entry("eHighSpot")->setFocus();
+    auto *copy = shown.window->findChild<QPushButton *>(QStringLiteral("bCopy"));
+    while (QApplication::focusWidget() != copy && QApplication::focusWidget() != shown.entry("eOffset"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(copy));
+    QVERIFY(area->viewport()->rect().contains(QRect(copy->mapTo(area->viewport(), QPoint(0, 0)), copy->size())));
+}
+
+// A drawer of one blade held 999 times: each stack is that blade and how
+// many of it, one line; the window stays on the screen, and the card has
+// the drawing, every jaw's stack with its total and where the stacks put
+// the centre, on one page.
+void ShimsOnAnyJawWindowTest::aDeepDrawerIsWrittenOnceWithItsCount()
+{
+    test::TemporaryStores stores;
+    writeChartEntry(stores, u"ShimStock", QStringLiteral("mm:0.050;x999"));
+    Window shown(stores, {500000, 40000});
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    shown.type("eOffset", QStringLiteral("6"));
+    shown.type("eToward", QStringLiteral("45"));
+    const QStringList stacks{QString(), QStringLiteral("0.050mm \u00d7 58 = 2.900mm (0.021mm over)"),
+        QStringLiteral("0.050mm \u00d7 199 = 9.950mm (0.013mm over)")};
+    QCOMPARE((QStringList{shown.label("lStack1"), shown.label("lStack2"), shown.label("lStack3")}), stacks);
+    const QString centre = shown.label("lStacksGive");
+    QVERIFY2(centre.startsWith(QStringLiteral("The stacks put the part's centre at an offset of")), qPrintable(centre));
+    QVERIFY2(shown.window->screen()->availableGeometry().contains(shown.window->frameGeometry()),
+        qPrintable(frameOnScreen(shown.window.get())));
+
+    const QString pdf = stores.path() + QStringLiteral("/card.pdf");
+    shown.window->saveCardAsPdf(pdf, QPageSize(QPageSize::A4));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("no pdfinfo and pdftotext to read the PDF with");
+    if (qEnvironmentVariableIsSet("KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KEEP_PDF") + QStringLiteral("anyjaw-card-deep-drawer.pdf"));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
+                             .simplified();
+    for (const QString &expected : {QStringLiteral("0.050mm \u00d7 58 = 2.900mm"),
+             QStringLiteral("0.050mm \u00d7 199 = 9.950mm"), QStringLiteral("0.013mm over"), centre,
+             QStringLiteral("where the stacks put its centre")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
 }
 
 QTEST_MAIN(ShimsOnAnyJawWindowTest)
