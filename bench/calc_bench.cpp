@@ -1,13 +1,17 @@
 // The number conversions and a whole calculation, each beside the C
 // library's nearest equivalent in the same run.
 
+#include "chuck.h"
 #include "decimal_text.h"
 #include "packing.h"
+#include "shim_chart.h"
 #include "shim_stack.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -138,5 +142,59 @@ BENCHMARK_CAPTURE(
     }(),
     2'999'990, std::nullopt)
     ->Unit(benchmark::kMillisecond);
+
+// A drawer of both units: the gauge-block set and the 32-blade inch feeler
+// set, whose grid in common is 0.0002 mm; toward packings the chart of a
+// 600 mm part in 120 mm jaws lists, up to the last before it falls through.
+std::vector<StockShim> mixedDrawer()
+{
+    std::vector<StockShim> stock = commonStock(CommonStock::GaugeBlocks, Unit::Millimetre);
+    const std::vector<StockShim> inch = commonStock(CommonStock::InchFeelers, Unit::Millimetre);
+    stock.insert(stock.end(), inch.begin(), inch.end());
+    return stock;
+}
+constexpr PartInJaws kLargePart{6'000'000, 1'200'000};
+
+BENCHMARK_CAPTURE(BM_Stack, MixedToward10mm, mixedDrawer(), 99'990, std::nullopt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, MixedToward100mm, mixedDrawer(), 999'990, std::nullopt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, MixedToward287_9637mm, mixedDrawer(), 2'879'637, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, MixedToward287_9637mmWithin0_01, mixedDrawer(), 2'879'637, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, MixedTowardTheLastPacking, mixedDrawer(),
+    packingFor(kLargePart, fallThroughLimit(kLargePart).offset).value_or(0), std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Stack, MixedTimes3Toward287_9637mm, heldEach(mixedDrawer(), 3), 2'879'637, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+
+// A whole chart's stacks from the mixed drawer, as Copy and Print work
+// them out: offsets from 0 by `step` up to the fall-through limit, in mm,
+// nearest or within 0.01 mm. The counters give the time a row and the
+// slowest row.
+void BM_ChartStacks(benchmark::State &state, TenThousandths step, std::optional<TenThousandths> within)
+{
+    const std::vector<StockShim> stock = mixedDrawer();
+    const std::vector<ChartRow> rows = offsetChart(kLargePart, {0, fallThroughLimit(kLargePart).offset, step});
+    const auto found = std::count_if(rows.begin(), rows.end(), [](const ChartRow &row) { return row.found; });
+    double slowest = 0, all = 0;
+    for (auto _ : state) {
+        for (const ChartRow &row : rows) {
+            if (!row.found)
+                continue;
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(stackFor(row.found->length, Unit::Millimetre, stock, within));
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            slowest = std::max(slowest, ms);
+            all += ms;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(found);
+    state.counters["slowest_ms"] = slowest;
+    state.counters["ms_a_row"] = all / static_cast<double>(found * state.iterations());
+}
+BENCHMARK_CAPTURE(BM_ChartStacks, MixedEvery1mm, 10'000, std::nullopt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChartStacks, MixedEvery1mmWithin0_01, 10'000, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChartStacks, MixedEvery0_1mm, 1'000, std::nullopt)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -41,7 +41,11 @@ AnyJawShims shimsOnAnyJaw(
             result.fallsThroughToward = toward;
             result.offsetPackedFor = offset;
         }
-        result.largestOffset = largestHoldingOffsetToward(part, directionOf(result.fallsThroughToward)).value_or(0);
+        const Point direction = directionOf(result.fallsThroughToward);
+        result.largestOffset = largestHoldingOffsetToward(part, direction).value_or(0);
+        constexpr TenThousandths kThousandth = 10;
+        const Extended past = static_cast<Extended>(result.largestOffset + kThousandth);
+        result.limit = whyNotHeld(part, {ext::mul(direction.x, past), ext::mul(direction.y, past)}).value_or(NotHeld{});
         return result;
     }
     result.shims = *shims;

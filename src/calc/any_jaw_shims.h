@@ -40,6 +40,9 @@ struct AnyJawShims {
     AngleCount fallsThroughToward = 0;
     TenThousandths offsetPackedFor = 0;
     TenThousandths largestOffset = 0;
+    // What gives way one thousandth past the largest offset: the part
+    // falls out between the jaws, or the shims under two jaws meet.
+    NotHeld limit;
 };
 
 AnyJawShims shimsOnAnyJaw(

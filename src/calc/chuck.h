@@ -121,4 +121,15 @@ std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims);
 // it does not. Nothing when the part is not held even on the axis.
 std::optional<TenThousandths> largestHoldingOffsetToward(const PartInJaws &part, Point direction);
 
+// Why the part is not held with its centre at `centre` by the least shims
+// that put it there: it falls out between two jaws (outside its contacts'
+// triangle, or past a face's reach), or it would be, but first the shims
+// under two jaws would meet. Nothing where it is held.
+struct NotHeld {
+    enum class Why { FallsOut, ShimsMeet };
+    Why why = Why::FallsOut;
+    std::array<int, 2> jaws{}; // ShimsMeet: the two jaws (1 to 3) whose shims would meet, the lower first
+};
+std::optional<NotHeld> whyNotHeld(const PartInJaws &part, Point centre);
+
 } // namespace kestrova::calc

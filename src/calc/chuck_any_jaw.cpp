@@ -179,16 +179,23 @@ constexpr Extended kThinnestShim = 0.5L;
 // Whether two of the shims would share space: two shims cannot, so a
 // set-up that asks for it does not hold the part. A single shim is never
 // in another's way; whether it reaches another jaw is not asked here.
-bool shimsMeet(const PartInJaws &part, const Contacts &contacts, const Thicknesses &thicknesses)
+// The first jaw (0 to 2) of the first two neighbours that would, if any.
+std::optional<std::size_t> meetingShims(
+    const PartInJaws &part, const Contacts &contacts, const Thicknesses &thicknesses)
 {
     const Extended halfWidth = ext::mul(0.5L, static_cast<Extended>(part.width));
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t next = (i + 1) % 3;
         if (thicknesses[i] >= kThinnestShim && thicknesses[next] >= kThinnestShim
             && neighboursOverlap(contacts[i].reach, thicknesses[i], contacts[next].reach, thicknesses[next], halfWidth))
-            return true;
+            return i;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool shimsMeet(const PartInJaws &part, const Contacts &contacts, const Thicknesses &thicknesses)
+{
+    return meetingShims(part, contacts, thicknesses).has_value();
 }
 
 // Held by the least shims for where the part is: inside the contacts'
@@ -363,6 +370,18 @@ std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims)
     if (!contacts || !held(*contacts) || shimsMeet(part, *contacts, full))
         return std::nullopt;
     return centre;
+}
+
+std::optional<NotHeld> whyNotHeld(const PartInJaws &part, Point centre)
+{
+    const std::optional<Contacts> contacts = contactsOf(part, seenFromJaws(centre));
+    if (!contacts || !held(*contacts))
+        return NotHeld{};
+    const std::optional<std::size_t> first = meetingShims(part, *contacts, leastThicknesses(*contacts));
+    if (!first)
+        return std::nullopt;
+    const int one = static_cast<int>(*first) + 1, other = static_cast<int>((*first + 1) % 3) + 1;
+    return NotHeld{NotHeld::Why::ShimsMeet, {std::min(one, other), std::max(one, other)}};
 }
 
 std::optional<TenThousandths> largestHoldingOffsetToward(const PartInJaws &part, Point direction)

@@ -23,18 +23,6 @@ std::optional<JawShims> shimsOnTheOtherJaws(const PartInJaws &part, const DialRe
 
 } // namespace
 
-TenThousandths shownToTheThousandth(TenThousandths count)
-{
-    constexpr TenThousandths kCountsPerThousandth = 10;
-    const TenThousandths rest = count % kCountsPerThousandth; // as negative as the count
-    const TenThousandths down = count - rest;
-    if (rest >= kCountsPerThousandth / 2)
-        return down + kCountsPerThousandth;
-    if (rest <= -kCountsPerThousandth / 2)
-        return down - kCountsPerThousandth;
-    return down;
-}
-
 DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
 {
     using Outcome = DialCorrection::Outcome;

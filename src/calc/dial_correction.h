@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chuck.h"
+#include "length_text.h"
 
 #include "tenthousandths.h"
 #include <optional>
@@ -73,10 +74,6 @@ inline constexpr TenThousandths kReadingThatGivesTheOffset = 10;
 // The same tolerance on the offset itself: where the chuck's error alone
 // puts the part within this of the offset wanted, no shim is needed.
 inline constexpr TenThousandths kOffsetThatGivesTheOffset = kReadingThatGivesTheOffset / 2;
-
-// A count rounded to the thousandth as a length is shown: half up, on the
-// magnitude ("-0.0005" shows as -0.001).
-TenThousandths shownToTheThousandth(TenThousandths count);
 
 // Worked out in the core's checked extended arithmetic, lengths in counts;
 // raises the core's floating-point errors where the arithmetic fails.

@@ -62,6 +62,18 @@ std::u16string plainLengthWithMark(TenThousandths count, Unit unit, const Number
     return plainLengthText(count, format) + std::u16string(unitMark(unit));
 }
 
+TenThousandths shownToTheThousandth(TenThousandths count)
+{
+    constexpr TenThousandths kCountsPerThousandth = 10;
+    const TenThousandths rest = count % kCountsPerThousandth; // as negative as the count
+    const TenThousandths down = count - rest;
+    if (rest >= kCountsPerThousandth / 2)
+        return down + kCountsPerThousandth;
+    if (rest <= -kCountsPerThousandth / 2)
+        return down - kCountsPerThousandth;
+    return down;
+}
+
 PlainLength readPlainLength(std::u16string_view text)
 {
     const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };

@@ -33,6 +33,11 @@ std::u16string plainLengthText(TenThousandths count, const NumberFormat &format)
 // The same with the unit's mark: "20.207mm", "0.433\"".
 std::u16string plainLengthWithMark(TenThousandths count, Unit unit, const NumberFormat &format);
 
+// A count rounded to the thousandth as a length is shown: half up, on the
+// magnitude ("-0.0005" shows as -0.001). Figures worked out from lengths
+// shown (a difference of two) are worked out from these, so they add up.
+TenThousandths shownToTheThousandth(TenThousandths count);
+
 // A count of things (rows, shims) as a message writes it, its digits in
 // groups of three with the format's thousands separator: "10,000".
 std::u16string wholeNumberText(std::uint64_t number, const NumberFormat &format);

@@ -33,30 +33,53 @@ namespace kestrova::calc {
 // of 0.00002 mm, in which a count of 0.0001 mm is 5 and a count of
 // 0.0001 inch (0.00254 mm exactly) is 127, so an inch blade in a mm stack
 // is exactly 25.4 times its value and a stock of both units is compared
-// with no rounding. Only what is shown is rounded: the total and the
-// distance to the nearest count of the unit asked for, ties to even.
+// with no rounding. Only what is shown is rounded: the total to the
+// nearest count of the unit asked for, ties to even, and the distance as
+// the total shown less the thickness shown.
 //
-// The search is a dynamic programme over the totals the drawer can make up
-// to twice the thickness wanted (a stack further over is further off than
-// taking nothing), on the coarsest grid all the blades share: a 103-piece
-// gauge-block set toward 300 mm takes a few milliseconds. A few blades far
-// apart on a fine grid (two 1000 mm blocks and a 0.001 inch blade) are
-// searched instead by trying every combination, whichever is the less work.
-// A drawer too fine and too deep for both (more than kMostStackTotals
-// totals or kMostStackCells steps, and more than about a million
-// combinations) gives nothing.
-inline constexpr std::int64_t kMostStackTotals = std::int64_t{1} << 24;
-inline constexpr std::uint64_t kMostStackCells = std::uint64_t{1} << 28;
+// The search is a dynamic programme over the totals the drawer can make,
+// on the coarsest grid the blades share, up to the farthest over the
+// thickness a stack can be and still be chosen: no further over than the
+// stack a quick first guess finds is under it (the thickest blades that
+// fit, thickest first), nor than the tolerance. A drawer of both units
+// shares a fine grid (0.0002 mm for the gauge blocks and inch feelers), so
+// its mm blades and its inch blades are each worked out on their own
+// coarse grid instead, and for each total the inch blades make, the mm
+// totals nearest what is left of the thickness are taken: the gauge-block
+// set and a 32-blade inch feeler set toward 300 mm take about a
+// millisecond. A few blades far apart on a fine grid (two 1000 mm blocks
+// and a 0.001 inch blade) are searched instead by trying every
+// combination, whichever is the least work.
+//
+// The work and the memory are bounded, whatever the drawer: a search
+// that would take more than kMostStackSteps steps (about a nanosecond's
+// work each, so a fraction of a second) or hold more than kMostStackBytes,
+// or count more blades in one stack than 32,766, gives nothing, and the
+// windows and the command line say that the drawer is too deep to search.
+// The answers that need no search are given at once however deep the
+// drawer: no thickness takes nothing, a tolerance of the whole thickness
+// is met by nothing, and a drawer whose blades all together make no more
+// than the thickness (and are not within the tolerance) is answered by
+// every blade, up to kMostStackBlades of them.
+inline constexpr std::uint64_t kMostStackSteps = std::uint64_t{1} << 27;
+inline constexpr std::uint64_t kMostStackBytes = std::uint64_t{1} << 26;
+// The most blades a stack lists, even one that needs no search.
+inline constexpr std::uint64_t kMostStackBlades = std::uint64_t{1} << 20;
 
 // A stack chosen: the blades, thickest first, one entry for each blade
 // taken (`held` 1), each in its own unit as the stock keeps it.
 struct Stack {
     std::vector<StockShim> blades;
-    TenThousandths total = 0;      // the blades' total in the unit asked for, to a count
-    TenThousandths fromWanted = 0; // the total less the thickness wanted, to a count (signed)
-    bool exact = false;            // the total is exactly the thickness wanted, to the grid
-    bool over = false;             // the total is more than the thickness wanted, to the grid
-    bool within = false;           // a tolerance was given and the total is within it
+    TenThousandths total = 0; // the blades' total in the unit asked for, to a count
+    // The total less the thickness wanted as they are shown (signed), each
+    // to the thousandth (shownToTheThousandth), so that the three figures
+    // shown add up: 2.900 for 2.8875 wanted (shown 2.888) is 0.012 over,
+    // not the exact 0.0125 shown on its own as 0.013. 0 where the two show
+    // alike, exact or not.
+    TenThousandths fromWanted = 0;
+    bool exact = false;  // the total is exactly the thickness wanted, to the grid
+    bool over = false;   // the total is more than the thickness wanted, to the grid
+    bool within = false; // a tolerance was given and the total is within it
 };
 
 // The stack for `wanted` (a count in `unit`, not negative) from `stock`;
@@ -70,10 +93,12 @@ std::optional<Stack> stackFor(
 std::optional<Stack> stackFor(
     TenThousandths wanted, Unit unit, std::span<const StockShim> stock, const LengthInUnit &within);
 
-// The same by one search or the other, for tests and measurements: the
-// cheaper as stackFor chooses, or by totals or by combinations alone
-// (nothing where that one is past its bounds).
-enum class StackSearch { Cheaper, Totals, Combinations };
+// The same by one search or another, for tests and measurements: the
+// cheapest as stackFor chooses, or by totals on the grid all the blades
+// share, by totals with each unit's blades on their own grid (a drawer of
+// one unit as by Totals), or by every combination alone (nothing where
+// that one is past the bounds).
+enum class StackSearch { Cheaper, Totals, TotalsByUnit, Combinations };
 std::optional<Stack> stackBy(StackSearch method, TenThousandths wanted, Unit unit, std::span<const StockShim> stock,
     std::optional<TenThousandths> within);
 

@@ -257,18 +257,23 @@ Outcome correct(const Request &request)
 }
 
 // shims: toward the angle given; with a reading, the direction is where
-// the correction sends the part, which the user never typed: say so.
+// the correction sends the part, which the user never typed: say so. The
+// limit named is what gives way just past the largest offset: the part
+// falling out between the jaws, or two shims meeting first.
 std::string shimsFallThrough(const Request &request, const calc::AnyJawShims &found)
 {
     const std::string toward = number(found.fallsThroughToward) + " degrees";
     const std::string largest = numberWithMark(found.largestOffset, request.unit);
+    const bool meet = found.limit.why == calc::NotHeld::Why::ShimsMeet;
+    const std::string what = meet ? "the shims under jaws " + std::to_string(found.limit.jaws[0]) + " and "
+            + std::to_string(found.limit.jaws[1]) + " would meet"
+                                  : "the part would fall out between the jaws";
+    const std::string holds = meet ? "before they meet" : "that still holds it";
     if (!request.highSpot)
-        return "kestrova-cli: the part would fall out between the jaws; the largest offset toward " + toward
-            + " that still holds it: " + largest + "\n";
-    return "kestrova-cli: the part would fall out between the jaws: to run where wanted, with the chuck's error "
-           "taken off, it must be packed "
-        + numberWithMark(found.offsetPackedFor, request.unit) + " toward " + toward
-        + "; the largest offset in that direction that still holds it: " + largest + "\n";
+        return "kestrova-cli: " + what + "; the largest offset toward " + toward + " " + holds + ": " + largest + "\n";
+    return "kestrova-cli: " + what + ": to run where wanted, with the chuck's error taken off, "
+        + (meet ? "the part" : "it") + " must be packed " + numberWithMark(found.offsetPackedFor, request.unit)
+        + " toward " + toward + "; the largest offset in that direction " + holds + ": " + largest + "\n";
 }
 
 // shims with a drawer: a stack for each jaw with a shim, from one drawer,

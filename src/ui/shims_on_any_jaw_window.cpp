@@ -325,7 +325,25 @@ void ShimsOnAnyJawWindow::showShims()
             message = tr("With the dial's reading: the chuck's error taken off.");
         break;
     case Outcome::FallsThrough:
-        if (asked.dial)
+        if (found.limit.why == calc::NotHeld::Why::ShimsMeet && asked.dial)
+            //: Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far;
+            //: %1 and %2 are jaw numbers
+            message = tr("The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck's error "
+                         "taken off, the part must be packed %3 toward %4\u00b0; the largest offset in that direction "
+                         "before they meet: %5.")
+                          .arg(found.limit.jaws[0])
+                          .arg(found.limit.jaws[1])
+                          .arg(length(found.offsetPackedFor), angleText(found.fallsThroughToward, userNumberFormat()),
+                              length(found.largestOffset));
+        else if (found.limit.why == calc::NotHeld::Why::ShimsMeet)
+            //: Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw
+            //: numbers
+            message = tr("The shims under jaws %1 and %2 would meet. The largest offset toward %3\u00b0 before they "
+                         "meet: %4.")
+                          .arg(found.limit.jaws[0])
+                          .arg(found.limit.jaws[1])
+                          .arg(angleText(found.fallsThroughToward, userNumberFormat()), length(found.largestOffset));
+        else if (asked.dial)
             message = tr("The part would fall out between the jaws: to run where wanted, with the chuck's error "
                          "taken off, it must be packed %1 toward %2\u00b0; the largest offset in that direction that "
                          "still holds it: %3.")

@@ -174,7 +174,8 @@ TEST(Stacks, AreTheBestOfEveryCombination)
 
         const Exhaustive expected = searchEverything(
             stock, gridLength(wanted, unit), within ? std::optional(gridLength(*within, unit)) : std::nullopt);
-        for (const StackSearch method : {StackSearch::Totals, StackSearch::Combinations, StackSearch::Cheaper}) {
+        for (const StackSearch method :
+            {StackSearch::Totals, StackSearch::TotalsByUnit, StackSearch::Combinations, StackSearch::Cheaper}) {
             const std::optional<Stack> stack = stackBy(method, wanted, unit, stock, within);
             ASSERT_TRUE(stack);
             std::vector<std::int64_t> blades;
@@ -278,13 +279,111 @@ TEST(Stacks, AToleranceInTheOtherUnitIsTakenExactly)
         (std::vector<StockShim>{{mm, 2641}}));
 }
 
-TEST(Stacks, ADrawerTooFineToSearchGivesNothing)
+// A drawer of both units at full size, the gauge-block set and an inch
+// feeler set, parts of it, toward thicknesses the chart lists: each unit's
+// blades on their own grid give what the grid they share gives, equal
+// lengths in both units (1.27 mm and 0.050 inch) and all.
+TEST(Stacks, ADrawerOfBothUnitsByUnitAsOnTheSharedGrid)
 {
-    // 0.001 mm blades and an inch blade toward a long way: a grid of 0.0002 mm
-    // over kilometres.
-    const std::vector<StockShim> stock{
-        {mm, 10, 999}, {inch, 10, 999}, {inch, 20, 999}, {inch, 30, 999}, {inch, 40, 999}, {inch, 50, 999}};
-    EXPECT_FALSE(stackFor(999'999'999'999'990, mm, stock, std::nullopt));
+    std::vector<StockShim> drawer = commonStock(CommonStock::GaugeBlocks, mm);
+    for (const StockShim &blade : commonStock(CommonStock::InchFeelers, mm))
+        drawer.push_back(blade);
+    std::mt19937_64 random(254);
+    const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    for (int round = 0; round < 24; ++round) {
+        std::vector<StockShim> stock;
+        for (const StockShim &blade : drawer) {
+            if (pick(0, 2) != 0)
+                stock.push_back({blade.unit, blade.count, pick(1, 2)});
+        }
+        const TenThousandths wanted = pick(1, 120'000) + (round % 3 == 0 ? 1 : 0) * 37;
+        std::optional<TenThousandths> within;
+        if (pick(0, 2) == 0)
+            within = pick(0, 200);
+        const std::optional<Stack> shared = stackBy(StackSearch::Totals, wanted, mm, stock, within);
+        const std::optional<Stack> byUnit = stackBy(StackSearch::TotalsByUnit, wanted, mm, stock, within);
+        const std::optional<Stack> cheapest = stackFor(wanted, mm, stock, within);
+        ASSERT_TRUE(shared && byUnit && cheapest) << "round " << round;
+        EXPECT_EQ(byUnit->blades, shared->blades) << "round " << round;
+        EXPECT_EQ(cheapest->blades, shared->blades) << "round " << round;
+        EXPECT_EQ(byUnit->total, shared->total);
+        EXPECT_EQ(byUnit->within, shared->within);
+    }
+}
+
+// The distance given is the total shown less the thickness shown, each to
+// the thousandth, so the three figures shown add up.
+TEST(Stacks, TheDistanceIsTheTotalShownLessTheThicknessShown)
+{
+    struct Row {
+        TenThousandths wanted;
+        std::vector<StockShim> stock;
+        TenThousandths total, fromWanted;
+    };
+    for (const Row &row : {
+             Row{28875, {{mm, 20000}, {mm, 9000}}, 29000, 120},  // 2.900 - 2.888, not 0.0125 shown alone
+             Row{28875, {{mm, 20000}, {mm, 8900}}, 28900, 20},   // 2.890 - 2.888, not 0.0025 shown alone
+             Row{28874, {{mm, 20000}, {mm, 8800}}, 28800, -70},  // 2.880 - 2.887
+             Row{28640, {{mm, 20000}, {inch, 340}}, 28636, 0},   // 2.8636 mm: shown as the 2.864 wanted
+             Row{28806, {{mm, 20000}, {mm, 8000}}, 28000, -810}, // 2.800 - 2.881
+         }) {
+        const std::optional<Stack> stack = stackFor(row.wanted, mm, row.stock, std::nullopt);
+        ASSERT_TRUE(stack) << row.wanted;
+        EXPECT_EQ(stack->total, row.total) << row.wanted;
+        EXPECT_EQ(stack->fromWanted, row.fromWanted) << row.wanted;
+    }
+}
+
+TEST(Stacks, ADrawerTooDeepToSearchGivesNothing)
+{
+    // Three lengths 0.001 mm apart, 999 of each, toward 1500 mm: a million
+    // and a half totals of 0.001 mm for each of 2,997 blades, and a billion
+    // combinations.
+    const std::vector<StockShim> stock{{mm, 10010, 999}, {mm, 10020, 999}, {mm, 10030, 999}};
+    EXPECT_FALSE(stackFor(15'000'000, mm, stock, std::nullopt));
+    EXPECT_FALSE(stackFor(15'000'000, mm, stock, 10));
+}
+
+// 0.001 mm blades and inch blades, 999 of each, on the 0.0002 mm grid
+// they share.
+const std::vector<StockShim> kFineAndDeep{
+    {mm, 10, 999}, {inch, 10, 999}, {inch, 20, 999}, {inch, 30, 999}, {inch, 40, 999}, {inch, 50, 999}};
+
+// A drawer that makes no more than the thickness all together is answered
+// by every blade at once, however deep: no search is needed.
+TEST(Stacks, ADeepDrawerUnderTheThicknessGivesEveryBlade)
+{
+    std::int64_t all = 0;
+    for (const StockShim &blade : kFineAndDeep)
+        all += gridLength(blade.count, blade.unit) * blade.held;
+    for (const std::optional<TenThousandths> within :
+        {std::optional<TenThousandths>(), std::optional(TenThousandths{10})}) {
+        const std::optional<Stack> stack = stackFor(999'999'999'999'990, mm, kFineAndDeep, within);
+        ASSERT_TRUE(stack);
+        ASSERT_EQ(stack->blades.size(), 6u * 999);
+        EXPECT_EQ(stack->blades.front(), (StockShim{inch, 50}));
+        EXPECT_EQ(stack->blades.back(), (StockShim{mm, 10}));
+        EXPECT_TRUE(
+            std::is_sorted(stack->blades.rbegin(), stack->blades.rend(), [](const StockShim &a, const StockShim &b) {
+                return gridLength(a.count, a.unit) < gridLength(b.count, b.unit);
+            }));
+        EXPECT_EQ(stack->total, countOfGrid(all, mm));
+        EXPECT_FALSE(stack->over);
+        EXPECT_FALSE(stack->within);
+    }
+    // More blades than a stack counts (32,766), under the thickness.
+    const std::vector<StockShim> many{{mm, 10, 999}, {mm, 20, 999}, {mm, 30, 999}, {mm, 40, 999}, {mm, 50, 999},
+        {mm, 60, 999}, {mm, 70, 999}, {mm, 80, 999}, {mm, 90, 999}, {mm, 100, 999}, {mm, 110, 999}, {mm, 120, 999},
+        {mm, 130, 999}, {mm, 140, 999}, {mm, 150, 999}, {mm, 160, 999}, {mm, 170, 999}, {mm, 180, 999}, {mm, 190, 999},
+        {mm, 200, 999}, {mm, 210, 999}, {mm, 220, 999}, {mm, 230, 999}, {mm, 240, 999}, {mm, 250, 999}, {mm, 260, 999},
+        {mm, 270, 999}, {mm, 280, 999}, {mm, 290, 999}, {mm, 300, 999}, {mm, 310, 999}, {mm, 320, 999}, {mm, 330, 999}};
+    const std::optional<Stack> stack = stackFor(10'000'000, mm, many, std::nullopt);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->blades.size(), 33u * 999);
+    EXPECT_EQ(stack->total, 999 * 5610);
+    // Within a tolerance the whole drawer meets, fewer blades may too: that
+    // is a search, and this one is too deep.
+    EXPECT_FALSE(stackFor(999 * 5610 + 10, mm, many, 20));
 }
 
 } // namespace

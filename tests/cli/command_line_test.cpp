@@ -187,29 +187,37 @@ const CommandLineCase kCases[] = {
             "--reading", "4.12", "--high-spot", "5"},
         0, "jaw 1: 0.000mm\njaw 2: 3.077mm\njaw 3: 2.766mm\n", ""},
     // Toward a jaw the shims under the other two meet before the contacts
-    // give way (at 30.773 mm here): the limit is where they would overlap.
+    // give way (at 30.773 mm here): the limit is where they would overlap,
+    // and it says so.
     {"ShimsFallThroughTowardAJaw",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "31", "--toward", "0"}, 3, "",
-        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still "
-        "holds it: 27.381mm\n"},
+        "kestrova-cli: the shims under jaws 2 and 3 would meet; the largest offset toward 0.000 degrees before they "
+        "meet: 27.381mm\n"},
     {"ShimsAtTheLimitTowardAJawHold",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "27.381", "--toward", "0"}, 0,
         "jaw 1: 0.000mm\njaw 2: 49.493mm\njaw 3: 49.493mm\n", ""},
     {"ShimsThatWouldOverlapTowardAJaw",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "30.773", "--toward", "0"}, 3, "",
-        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still "
-        "holds it: 27.381mm\n"},
+        "kestrova-cli: the shims under jaws 2 and 3 would meet; the largest offset toward 0.000 degrees before they "
+        "meet: 27.381mm\n"},
     {"ShimsMeet20In10", {"shims", "--diameter", "20", "--jaw-width", "10", "--offset", "12", "--toward", "0"}, 3, "",
-        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still "
-        "holds it: 11.547mm\n"},
+        "kestrova-cli: the shims under jaws 2 and 3 would meet; the largest offset toward 0.000 degrees before they "
+        "meet: 11.547mm\n"},
     {"ShimsMeet20In15TowardJaw2",
         {"shims", "--diameter", "20", "--jaw-width", "15", "--offset", "11", "--toward", "120"}, 3, "",
-        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 120.000 degrees that still "
-        "holds it: 10.944mm\n"},
+        "kestrova-cli: the shims under jaws 1 and 3 would meet; the largest offset toward 120.000 degrees before they "
+        "meet: 10.944mm\n"},
     {"ShimsMeet50In10TowardJaw3",
         {"shims", "--diameter", "50", "--jaw-width", "10", "--offset", "27.382", "--toward", "240"}, 3, "",
-        "kestrova-cli: the part would fall out between the jaws; the largest offset toward 240.000 degrees that still "
-        "holds it: 27.381mm\n"},
+        "kestrova-cli: the shims under jaws 1 and 2 would meet; the largest offset toward 240.000 degrees before they "
+        "meet: 27.381mm\n"},
+    {"ShimsMeetWithAReading",
+        {"shims", "--diameter", "20", "--jaw-width", "10", "--offset", "12", "--toward", "0", "--reading", "0.2",
+            "--high-spot", "180"},
+        3, "",
+        "kestrova-cli: the shims under jaws 2 and 3 would meet: to run where wanted, with the chuck's error taken "
+        "off, the part must be packed 12.100mm toward 0.000 degrees; the largest offset in that direction before they "
+        "meet: 11.547mm\n"},
     // One shim is in no other's way.
     {"OneShimAt20In10AsPackingDoes",
         {"shims", "--diameter", "20", "--jaw-width", "10", "--offset", "11.547", "--toward", "180"}, 0,
@@ -397,6 +405,14 @@ const CommandLineCase kCases[] = {
     {"PackingFallsThroughWithNoStack",
         {"packing", "--diameter", "1", "--offset", "0.434", "--jaw-width", "0.25", "--unit", "inch", "--stock", "0.1"},
         3, "", kFallsThrough + "The largest offset that holds the part: 0.433\"\n"},
+    // The distance shown is the total shown less the shim shown: 2.900 less
+    // 2.888 (the shim is 2.8875), not the exact 0.0125 shown on its own.
+    {"CorrectWithAStackAddsUp",
+        {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "4.15",
+            "--stock", "2,0.9"},
+        0, "2.888mm\n2.000mm + 0.900mm = 2.900mm\n",
+        "The part runs at an offset of 2.075mm where the shim packs for 2.000mm; the chuck's error is 0.075mm.\nThe "
+        "stack is 0.012mm over the 2.888mm wanted; it gives an offset of 1.933mm, with the chuck's error 2.008mm.\n"},
     {"CorrectWithAStack",
         {"correct", "--diameter", "50", "--jaw-width", "5", "--offset", "5", "--packing", "7.433", "--reading", "10.2",
             "--stock", "5,2,0.2,0.05,0.03"},
