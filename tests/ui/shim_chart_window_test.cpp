@@ -791,7 +791,8 @@ void ShimChartWindowTest::copyShowsItsProgressAndCanBeCancelled()
     chart.click("bCopy");
     QCOMPARE(counted.asked, 2001); // none worked out twice
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines[4 + 2000], QStringLiteral("20.000\t26.753\t90.000\t1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
+    QCOMPARE(lines[4 + 2000],
+        QStringLiteral("20.000\t26.753\t90.000\t1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
 }
 
 // Save as PDF cancelled while the stacks are worked out writes nothing:
