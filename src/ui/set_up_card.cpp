@@ -42,8 +42,8 @@ QString headingHtml(const SetUpCard &card, const QDate &date, int page, int page
         QStringLiteral("<p>%1 %2</p>").arg(escaped(card.part), escaped(QLocale().toString(date, QLocale::LongFormat)));
     if (pages > 1) {
         //: Under the heading of a set-up card that takes more than one page
-        html += QStringLiteral("<p>%1</p>").arg(
-            escaped(QCoreApplication::translate("SetUpCard", "Page %1 of %2").arg(page).arg(pages)));
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(escaped(QCoreApplication::translate("SetUpCard", "Page %1 of %2").arg(page).arg(pages)));
     }
     return html + QStringLiteral("</body></html>");
 }
@@ -87,7 +87,7 @@ class DrawingInText : public QObject, public QTextObjectInterface {
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    explicit DrawingInText(std::optional<ChuckScene> scene) : m_scene(std::move(scene)) {}
+    explicit DrawingInText(std::optional<ChuckScene> scene) : m_scene(std::move(scene)) { }
 
     QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
     {

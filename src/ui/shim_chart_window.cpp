@@ -397,8 +397,9 @@ void TShimChart::stockEdited()
 
 bool TShimChart::workOutEveryRow()
 {
+    // Room to keep every row's stack, so that none is worked out twice.
     if (m_stacks.size() + m_page.byOffset.size() > kMostKeptStacks)
-        m_stacks.clear();                      // room to keep every row's, so none is worked out twice
+        m_stacks.clear();
     std::vector<calc::TenThousandths> missing; // each packing without its stack, once
     for (std::size_t i = 0; i < m_page.byOffset.size(); ++i) {
         const calc::ChartRow &row = m_page.byOffset[i];

@@ -23,10 +23,13 @@ QStringList bladeGroups(const calc::Stack &stack, const std::function<QString(co
         auto to = from;
         for (; to != stack.blades.end() && to->unit == from->unit && to->count == from->count; ++to)
             taken += to->held;
-        groups << (taken == 1 ? bladeText(*from)
-                              //: A blade taken more than once in a stack, and how many times: "0.050mm × 199"
-                              : QCoreApplication::translate("StackText", "%1 \u00d7 %2")
-                                    .arg(bladeText(*from), QString::number(taken)));
+        if (taken == 1) {
+            groups << bladeText(*from);
+        } else {
+            //: A blade taken more than once in a stack, and how many times: "0.050mm × 199"
+            groups << QCoreApplication::translate("StackText", "%1 \u00d7 %2")
+                          .arg(bladeText(*from), QString::number(taken));
+        }
         from = to;
     }
     return groups;

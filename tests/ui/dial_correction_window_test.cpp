@@ -595,7 +595,8 @@ void DialCorrectionWindowTest::theWindowStaysOnTheScreen_data()
     for (int thousandths = 1; thousandths <= 170; ++thousandths)
         thin << QString::asprintf("0.%03d", thousandths);
     // One blade held 999 times: written once, with its count.
-    QTest::newRow("a deep drawer") << kPart << calc::TenThousandths{20000} << QStringLiteral("mm:0.050;x999") << list({"3", "4.15"}) << 58;
+    QTest::newRow("a deep drawer") << kPart << calc::TenThousandths{20000} << QStringLiteral("mm:0.050;x999")
+                                   << list({"3", "4.15"}) << 58;
     // 170 blades of a 15 mm shim, more lines than the screen has room for: they scroll.
     QTest::newRow("many thin blades") << calc::PartInJaws{1000000, 100000} << calc::TenThousandths{100000}
                                       << QStringLiteral("mm:") + thin.join(QLatin1Char(';')) << list({"15", "20"})

@@ -5,7 +5,6 @@
 #include <set_up_card.h>
 #include <stack_text.h>
 #include <window_lengths.h>
-#include <test_environment.h>
 
 #include <QDate>
 #include <QFile>
@@ -83,8 +82,8 @@ ui::SetUpCard cardWith(int jaw2Blades, int jaw3Blades)
     for (const auto &[name, shim, blades, thinnest] :
         {std::tuple{"Jaw 2", 28790, jaw2Blades, 100}, std::tuple{"Jaw 3", 99370, jaw3Blades, 20}}) {
         const calc::Stack stack = stackOf(blades, thinnest);
-        card.jaws.push_back({QLatin1String(name), ui::lengthWithMark(shim, 1, format),
-            ui::stackLine(stack, 1, format), ui::stackDistance(stack, std::nullopt, 1, format)});
+        card.jaws.push_back({QLatin1String(name), ui::lengthWithMark(shim, 1, format), ui::stackLine(stack, 1, format),
+            ui::stackDistance(stack, std::nullopt, 1, format)});
     }
     card.results << QStringLiteral("The stacks put the part's centre at an offset of 6.002mm toward 44.998\u00b0, "
                                    "0.002mm from where it was wanted.");

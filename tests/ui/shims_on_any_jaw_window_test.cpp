@@ -959,9 +959,9 @@ void ShimsOnAnyJawWindowTest::aDeepDrawerIsWrittenOnceWithItsCount()
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
                              .simplified();
-    for (const QString &expected : {QStringLiteral("0.050mm \u00d7 58 = 2.900mm"),
-             QStringLiteral("0.050mm \u00d7 199 = 9.950mm"), QStringLiteral("0.013mm over"), centre,
-             QStringLiteral("where the stacks put its centre")})
+    for (const QString &expected :
+        {QStringLiteral("0.050mm \u00d7 58 = 2.900mm"), QStringLiteral("0.050mm \u00d7 199 = 9.950mm"),
+            QStringLiteral("0.013mm over"), centre, QStringLiteral("where the stacks put its centre")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));
 }
 
