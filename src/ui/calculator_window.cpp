@@ -88,7 +88,6 @@ TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stor
     QWidget::setTabOrder(ui->Button2, ui->RadioGroup1->button(0));
     QWidget::setTabOrder(ui->RadioGroup1->button(0), ui->RadioGroup1->button(1));
     QWidget::setTabOrder(ui->RadioGroup1->button(1), ui->Button4);
-    QWidget::setTabOrder(ui->Button4, ui->Button5);
 
     configureSettings();
     attachHandlers();
@@ -210,7 +209,9 @@ void TForm1::retranslateMenu()
     CorrectFromDial1->setText(tr("Correct from a dial reading\u2026"));
     ShimsOnAnyJaw1->setText(tr("Shims on any jaw\u2026"));
     //: The right-click menu's submenu that lists the languages, each in its own name
-    Language1->setTitle(tr("Language"));
+    ChooseLanguage1->setText(tr("Language"));
+    if (Language1)
+        Language1->setTitle(ChooseLanguage1->text());
     //: The last item of the calculator's menus: opens the guide's page on this window in the browser
     Help1->setText(tr("Help"));
 }
@@ -257,14 +258,15 @@ void TForm1::buildTools()
         item->setObjectName(QLatin1String(name));
         item->setShortcut(keys);
         addAction(item);
-        connect(item, &QAction::triggered, this, [this, item, handler] { runGuarded([&] { (this->*handler)(item); }); });
+        connect(
+            item, &QAction::triggered, this, [this, item, handler] { runGuarded([&] { (this->*handler)(item); }); });
     };
     tool(CopyResult1, "CopyResult1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::CopyResult1Click);
     tool(ShimChart1, "ShimChart1", QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::ShimChart1Click);
     tool(CorrectFromDial1, "CorrectFromDial1", QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::CorrectFromDial1Click);
     tool(ShimsOnAnyJaw1, "ShimsOnAnyJaw1", QKeySequence(Qt::CTRL | Qt::Key_J), &TForm1::ShimsOnAnyJaw1Click);
+    tool(ChooseLanguage1, "ChooseLanguage1", QKeySequence(Qt::CTRL | Qt::Key_L), &TForm1::ChooseLanguage1Click);
     tool(Help1, "Help1", QKeySequence(QKeySequence::HelpContents), &TForm1::Help1Click);
-    buildLanguageMenu();
     enableCopyResult();
 }
 
@@ -272,6 +274,7 @@ void TForm1::buildLanguageMenu()
 {
     Language1 = new QMenu(this);
     Language1->setObjectName(QStringLiteral("Language1"));
+    Language1->setTitle(ChooseLanguage1->text());
     auto *choices = new QActionGroup(Language1);
     for (const ui::Language &language : languages()) {
         QAction *item = Language1->addAction(language.name); // in its own name, in every language
@@ -281,32 +284,32 @@ void TForm1::buildLanguageMenu()
         connect(item, &QAction::triggered, this,
             [this, item, code = language.code] { runGuarded([this, item, &code] { LanguageClick(item, code); }); });
     }
-    // The submenu's own item carries the shortcut that opens the list alone.
-    QAction *opens = Language1->menuAction();
-    opens->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    addAction(opens);
-    connect(opens, &QAction::triggered, this, [this] { runGuarded([this] { Language1Click(Language1); }); });
+    ChooseLanguage1->setMenu(Language1);
     connect(Language1, &QMenu::aboutToShow, this, [this] { checkCurrentLanguage(); });
 }
 
 void TForm1::buildPopupMenu()
 {
+    if (!Language1)
+        buildLanguageMenu();
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addActions({CopyResult1, ShimChart1, CorrectFromDial1, ShimsOnAnyJaw1});
     PopupMenu1->addSeparator();
-    PopupMenu1->addMenu(Language1);
+    PopupMenu1->addAction(ChooseLanguage1);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(Help1);
 }
 
 void TForm1::buildToolsMenu()
 {
+    if (!Language1)
+        buildLanguageMenu();
     ToolsMenu1 = new QMenu(this);
     ToolsMenu1->setObjectName(QStringLiteral("ToolsMenu1"));
     ToolsMenu1->addActions({ShimChart1, CorrectFromDial1, ShimsOnAnyJaw1, CopyResult1});
     ToolsMenu1->addSeparator();
-    ToolsMenu1->addMenu(Language1);
+    ToolsMenu1->addAction(ChooseLanguage1);
     ToolsMenu1->addSeparator();
     ToolsMenu1->addAction(Help1);
 }
@@ -353,8 +356,10 @@ void TForm1::CorrectFromDial1Click(QObject *)
 
 void TForm1::ShimsOnAnyJaw1Click(QObject *) { openShimsOnAnyJaw(std::nullopt); }
 
-void TForm1::Language1Click(QObject *)
+void TForm1::ChooseLanguage1Click(QObject *)
 {
+    if (!Language1)
+        buildLanguageMenu();
     Language1->popup(ui->Button5->mapToGlobal(QPoint(0, ui->Button5->height())));
 }
 

@@ -80,8 +80,9 @@ public:
     QAction *ShimChart1 = nullptr;
     QAction *CorrectFromDial1 = nullptr;
     QAction *ShimsOnAnyJaw1 = nullptr;
-    QMenu *Language1 = nullptr; // one checkable item per language, in its own name
+    QAction *ChooseLanguage1 = nullptr; // the Language item, its submenu Language1
     QAction *Help1 = nullptr;
+    QMenu *Language1 = nullptr; // one checkable item per language, in its own name
     QMenu *PopupMenu1 = nullptr;
     QMenu *ToolsMenu1 = nullptr;
 
@@ -101,8 +102,9 @@ public:
     void ShimChart1Click(QObject *Sender);
     void CorrectFromDial1Click(QObject *Sender);
     void ShimsOnAnyJaw1Click(QObject *Sender);
-    // The language list on its own, under the Tools button (its shortcut).
-    void Language1Click(QObject *Sender);
+    // The language list on its own, under the Tools button (the item's
+    // shortcut; in a menu the item opens the list as its submenu).
+    void ChooseLanguage1Click(QObject *Sender);
     void LanguageClick(QObject *Sender, const QString &code);
     void Help1Click(QObject *Sender);
 

@@ -537,15 +537,15 @@ void Form1Test::toolShortcutsWorkAnywhereInTheWindow_data()
     QTest::addColumn<QString>("window");
 
     QTest::newRow("shim chart from the diameter") << "eDia" << QKeySequence(QStringLiteral("Ctrl+T")) << "Shim chart";
-    QTest::newRow("dial from the offset") << "eOffset" << QKeySequence(QStringLiteral("Ctrl+D"))
-                                          << "Correct from a dial reading";
-    QTest::newRow("any jaw from the jaw width") << "eWidth" << QKeySequence(QStringLiteral("Ctrl+J"))
-                                                << "Shims on any jaw";
+    QTest::newRow("dial from the offset")
+        << "eOffset" << QKeySequence(QStringLiteral("Ctrl+D")) << "Correct from a dial reading";
+    QTest::newRow("any jaw from the jaw width")
+        << "eWidth" << QKeySequence(QStringLiteral("Ctrl+J")) << "Shims on any jaw";
     QTest::newRow("shim chart from Calculate") << "Button3" << QKeySequence(QStringLiteral("Ctrl+T")) << "Shim chart";
-    QTest::newRow("dial from the Tools button") << "Button5" << QKeySequence(QStringLiteral("Ctrl+D"))
-                                                << "Correct from a dial reading";
-    QTest::newRow("any jaw from the unit") << "RadioGroup1" << QKeySequence(QStringLiteral("Ctrl+J"))
-                                           << "Shims on any jaw";
+    QTest::newRow("dial from the Tools button")
+        << "Button5" << QKeySequence(QStringLiteral("Ctrl+D")) << "Correct from a dial reading";
+    QTest::newRow("any jaw from the unit")
+        << "RadioGroup1" << QKeySequence(QStringLiteral("Ctrl+J")) << "Shims on any jaw";
 }
 
 void Form1Test::toolShortcutsWorkAnywhereInTheWindow()
@@ -608,6 +608,21 @@ void Form1Test::languageShortcutOpensTheLanguageList()
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QTRY_VERIFY(openMenu() == nullptr);
     QCOMPARE(ui::currentLanguage(), QStringLiteral("en"));
+
+    // In the Tools menu the same item opens the list as its submenu, beside it.
+    QTest::mouseClick(c.button("Button5"), Qt::LeftButton);
+    QTRY_VERIFY(openMenu() == c.form->ToolsMenu1);
+    for (int i = 0; i < 4; ++i) // Copy result is skipped: nothing to copy
+        QTest::keyClick(openMenu(), Qt::Key_Down);
+    QCOMPARE(openMenu()->activeAction(), c.form->ChooseLanguage1);
+    QTest::keyClick(openMenu(), Qt::Key_Return);
+    QTRY_VERIFY(openMenu() == c.form->Language1);
+    QVERIFY(c.form->ToolsMenu1->isVisible());
+    QVERIFY(c.form->Language1->x() >= c.form->ToolsMenu1->geometry().right() - 4);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTRY_VERIFY(openMenu() == c.form->ToolsMenu1);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTRY_VERIFY(openMenu() == nullptr);
 }
 
 void Form1Test::helpOpensTheCalculatorsPage()
@@ -617,7 +632,8 @@ void Form1Test::helpOpensTheCalculatorsPage()
     OpenedAddresses addresses;
     QTest::keyClick(c.entry("eWidth"), Qt::Key_F1);
     QCOMPARE(addresses.opened.size(), 1);
-    QVERIFY2(addresses.opened[0].path().contains(QStringLiteral("calculator")), qPrintable(addresses.opened[0].toString()));
+    QVERIFY2(
+        addresses.opened[0].path().contains(QStringLiteral("calculator")), qPrintable(addresses.opened[0].toString()));
 
     // The last item of each menu opens it too.
     c.form->FormContextPopup(c.form.get(), c.form->mapToGlobal(QPoint(200, 100)));

@@ -204,10 +204,16 @@ void TranslationFitTest::windowFits()
         QStringList row;
         for (const char *name : {"Button3", "Button5", "Button4", "Button2"}) {
             const QRect box = calculator.findChild<QPushButton *>(QLatin1String(name))->geometry();
-            row << QStringLiteral("%1 %2,%3 %4x%5").arg(QLatin1String(name)).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+            row << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(QLatin1String(name))
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height());
         }
         QCOMPARE(row.join(QStringLiteral("; ")),
-            QStringLiteral("Button3 7,236 105x25; Button5 116,236 95x25; Button4 215,236 68x25; Button2 287,236 100x25"));
+            QStringLiteral(
+                "Button3 7,236 105x25; Button5 116,236 95x25; Button4 215,236 68x25; Button2 287,236 100x25"));
     }
 }
 
