@@ -499,6 +499,7 @@ void TShimChart::StartFromClick(QObject *Sender)
         return;
     const auto set = static_cast<calc::CommonStock>(action->data().toInt());
     std::vector<calc::StockShim> stock = calc::commonStock(set, unit());
+    sortThinnestFirst(stock);
     if (stock == m_stock)
         return; // the stock is that set already
     if (!m_stock.empty()) {
