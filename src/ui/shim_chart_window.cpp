@@ -204,6 +204,7 @@ void TShimChart::attachHandlers()
     for (TDecimalEntry *entry : {ui->eFrom, ui->eTo, ui->eStep})
         entry->OnChange = [this, entry] { RangeChange(entry); };
     ui->eShim->OnChange = [this] { ShimChange(ui->eShim); };
+    connect(ui->sHeld, &QSpinBox::valueChanged, this, [this] { runGuarded([this] { ShimChange(ui->sHeld); }); });
 
     auto *sets = new QMenu(ui->bStartFrom);
     sets->setObjectName(QStringLiteral("StartFromMenu"));
@@ -511,6 +512,7 @@ void TShimChart::bAddShimClick(QObject *)
 {
     const auto thickness = countIn(ui->eShim->text());
     if (!thickness || *thickness <= 0) {
+        //: Under the shim entry when Add is pressed with no thickness, or 0, in it
         showStockProblem(tr("Give the shim's thickness, more than 0, to add it."));
         return;
     }
@@ -521,14 +523,17 @@ void TShimChart::bAddShimClick(QObject *)
         [&](const calc::StockShim &stocked) { return stocked.unit == shim.unit && stocked.count == shim.count; });
     if (listed != m_stock.end()) {
         if (listed->held == shim.held) {
-            //: Under the shim entry when the shim added is held that many times already; %1 is the shim
-            showStockProblem(tr("The stock holds %n of %1 already.", nullptr, shim.held)
-                                 .arg(lengthWithMark(shim.count, m_page.unitIndex, userNumberFormat())));
+            //: Under the shim entry when the shim added is held that many times already: "0.050mm × 2", as the
+            //: × box beside the entry counts
+            showStockProblem(tr("The stock holds %1 \u00d7 %2 already.")
+                                 .arg(lengthWithMark(shim.count, m_page.unitIndex, userNumberFormat()))
+                                 .arg(shim.held));
             return;
         }
         listed->held = shim.held;
     } else {
         if (m_stock.size() >= calc::kMostChartRows) {
+            //: Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds
             showStockProblem(
                 tr("The stock holds %1 different shims, as many as a chart lists: remove one first.")
                     .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat()))));
@@ -550,6 +555,7 @@ void TShimChart::bRemoveShimClick(QObject *)
             kept.push_back(m_stock[i]);
     }
     if (kept.size() == m_stock.size()) {
+        //: Under the shim entry when Remove is pressed with no row of the table selected
         showStockProblem(tr("Select the shims to remove in the table first."));
         return;
     }
@@ -565,6 +571,7 @@ void TShimChart::StartFromClick(QObject *Sender)
         return;
     const auto set = static_cast<calc::CommonStock>(action->data().toInt());
     std::vector<calc::StockShim> stock = calc::commonStock(set, unit());
+    sortThinnestFirst(stock);
     if (stock == m_stock)
         return; // the stock is that set already
     if (!m_stock.empty()) {

@@ -109,6 +109,7 @@ void StackToleranceChoice::retranslate()
     m_tolerance->setAccessibleName(tr("Tolerance of a stack"));
     //: Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window's unit
     m_unit->setAccessibleName(tr("Unit of the tolerance"));
+    //: The tooltip of the unit beside the tolerance of a stack
     m_unit->setToolTip(tr("The unit the tolerance is in, whatever the window's unit"));
 }
 

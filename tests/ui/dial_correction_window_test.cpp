@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -496,6 +497,7 @@ void DialCorrectionWindowTest::keyboardAloneInANaturalOrder()
     QCOMPARE(walk(6), list({"eShimUsed", "eReading", "cbWithin", "eTolerance", "cbToleranceUnit", "bPrint"}));
     for (QWidget *widget : {static_cast<QWidget *>(correction.tolerance()->withinBox()),
              static_cast<QWidget *>(correction.tolerance()->toleranceEntry()),
+             static_cast<QWidget *>(correction.tolerance()->unitBox()),
              correction.window->findChild<QWidget *>(QStringLiteral("bPrint")),
              correction.window->findChild<QWidget *>(QStringLiteral("bSavePdf"))}) {
         widget->setFocus();

@@ -669,7 +669,7 @@ void ShimChartWindowTest::theStockEditorSaysWhyNothingChanged()
     chart.addShim(QStringLiteral("0"), 1);
     QCOMPARE(problem->text(), QStringLiteral("Give the shim's thickness, more than 0, to add it."));
     chart.addShim(QStringLiteral("0.05"), 1); // held once already
-    QCOMPARE(problem->text(), QStringLiteral("The stock holds 1 of 0.050mm already."));
+    QCOMPARE(problem->text(), QStringLiteral("The stock holds 0.050mm \u00d7 1 already."));
     chart.click("bRemoveShim"); // no row selected
     QCOMPARE(problem->text(), QStringLiteral("Select the shims to remove in the table first."));
     QCOMPARE(storedShimStock(stores), QString()); // nothing written
