@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <numeric>
+#include <span>
 
 namespace kestrova::calc::stack_search {
 
@@ -19,6 +20,15 @@ namespace {
 // nanosecond a total while the totals fit in the processor's nearer caches
 // to one and a half beyond; a thinner piece one total at a time, about 2.
 constexpr std::uint64_t kStepsAThinTotal = 3;
+
+// The programme's innermost loops are left out of a fuzzing build's
+// coverage: a comparison traced for each total makes them a hundred times
+// slower, and they have no branches worth the fuzzer's while.
+#if defined(__clang__)
+#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize("coverage", "undefined", "address")))
+#else
+#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize_coverage))
+#endif
 
 // One group's pieces in its own grid: the step its blades share, and each
 // piece's length in steps.
@@ -68,7 +78,10 @@ Cells cellsOf(const Group &group)
 // found are the thickest.
 class Table {
 public:
-    explicit Table(const Group &group) : m_group(group), m_fewest(group.last + 1, kNoStack)
+    // The totals run on past the last by a word: a piece's sweep always
+    // works a whole word, which the compiler turns into a few wide steps
+    // at any optimisation, and past the last no total is reached.
+    explicit Table(const Group &group) : m_group(group), m_fewest(group.last + 1 + 64, kNoStack)
     {
         m_fewest[0] = 0;
         std::size_t reach = 0; // the largest total the pieces so far can make, in steps
@@ -87,13 +100,14 @@ public:
             for (std::size_t word = takes.bits.size(); word-- > 0;) {
                 const std::size_t low = v + word * 64;
                 const std::size_t count = std::min<std::size_t>(64, reach - low + 1);
-                takes.bits[word] = v >= 64 ? sweep(m_fewest.data() + low, m_fewest.data() + low - v, count)
+                takes.bits[word] = v >= 64 ? sweep(m_fewest.data() + low, m_fewest.data() + low - v)
                                            : stepByStep(m_fewest.data() + low, v, count);
             }
         }
     }
 
-    const std::vector<BladeCount> &fewest() const { return m_fewest; }
+    // The fewest blades at each total up to the last, kNoStack where none reaches it.
+    std::span<const BladeCount> fewest() const { return {m_fewest.data(), m_group.last + 1}; }
     std::int64_t step() const { return m_group.step; }
 
     // The pieces of the chosen stack at `total` steps, as places in the
@@ -115,29 +129,32 @@ public:
     }
 
 private:
-    // The word's totals from `count` totals at `to` and those a piece below
-    // at `from`, apart: one bit for each total that takes the piece.
-    static std::uint64_t sweep(BladeCount *__restrict to, const BladeCount *__restrict from, std::size_t count)
+    // The word's 64 totals at `to` and those a piece below at `from`,
+    // apart: one bit for each total that takes the piece. Past the piece's
+    // reach a total stays as it was: what is a piece below is out of reach.
+    KESTROVA_NO_COVERAGE static std::uint64_t sweep(BladeCount *__restrict to, const BladeCount *__restrict from)
     {
-        std::array<std::uint8_t, 64> take{};
-        for (std::size_t k = 0; k < count; ++k) {
+        // Plain arrays and operators, no library calls: a fuzzing build
+        // would trace each call the loop makes.
+        std::uint8_t take[64];
+        for (std::size_t k = 0; k < 64; ++k) {
             const auto taking = static_cast<BladeCount>(from[k] + 1); // kNoStack + 1 is more than any count
             take[k] = taking <= to[k];
-            to[k] = std::min(to[k], taking);
+            to[k] = taking < to[k] ? taking : to[k];
         }
         // Eight flags of a byte each to eight bits: the multiplier moves
         // byte i's low bit to bit 56 + i, no two products meeting.
         std::uint64_t takes = 0;
         for (std::size_t byte = 0; byte < 64; byte += 8) {
             std::uint64_t eight = 0;
-            std::memcpy(&eight, take.data() + byte, 8);
+            std::memcpy(&eight, take + byte, 8);
             takes |= ((eight * 0x0102040810204080u) >> 56) << byte;
         }
         return takes;
     }
 
     // The same for a thin piece, whose totals overlap: the highest first.
-    static std::uint64_t stepByStep(BladeCount *to, std::size_t v, std::size_t count)
+    KESTROVA_NO_COVERAGE static std::uint64_t stepByStep(BladeCount *to, std::size_t v, std::size_t count)
     {
         std::uint64_t takes = 0;
         for (std::size_t k = count; k-- > 0;) {
@@ -236,7 +253,7 @@ std::int64_t stepsAtLeast(std::int64_t length, std::int64_t step)
 // both are found by walking the wide totals once.
 void offerNearest(Best &best, const Table &wide, const Table &narrow, std::int64_t thickness)
 {
-    const std::vector<BladeCount> &w = wide.fewest(), &n = narrow.fewest();
+    const std::span<const BladeCount> w = wide.fewest(), n = narrow.fewest();
     const auto last = static_cast<std::int64_t>(w.size()) - 1;
     std::int64_t scanned = -1, below = -1, above = 0;
     for (std::size_t j = n.size(); j-- > 0;) {
@@ -264,7 +281,7 @@ void offerNearest(Best &best, const Table &wide, const Table &narrow, std::int64
 // the wide total of that many blades nearest what is left.
 void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wanted &wanted)
 {
-    const std::vector<BladeCount> &w = wide.fewest(), &n = narrow.fewest();
+    const std::span<const BladeCount> w = wide.fewest(), n = narrow.fewest();
     const auto last = static_cast<std::int64_t>(w.size()) - 1;
     struct Fewest {
         std::size_t narrowTotal;
