@@ -250,20 +250,25 @@ std::int64_t stepsAtLeast(std::int64_t length, std::int64_t step)
 // The nearest: for each total of the narrow group, the wide group's
 // totals nearest what is left of the thickness, below and above. Taken
 // with the narrow totals from the highest, what is left only grows, so
-// both are found by walking the wide totals once.
+// each wide total is looked at once at most: below, back from what is left
+// to where the last look reached; above, on from what is left.
 void offerNearest(Best &best, const Table &wide, const Table &narrow, std::int64_t thickness)
 {
     const std::span<const BladeCount> w = wide.fewest(), n = narrow.fewest();
     const auto last = static_cast<std::int64_t>(w.size()) - 1;
-    std::int64_t scanned = -1, below = -1, above = 0;
+    std::int64_t looked = -1, below = -1, above = 0;
     for (std::size_t j = n.size(); j-- > 0;) {
         if (n[j] == kNoStack)
             continue;
         const std::int64_t left = thickness - static_cast<std::int64_t>(j) * narrow.step();
-        for (const std::int64_t upTo = std::min(stepsAtMost(left, wide.step()), last); scanned < upTo;) {
-            if (w[static_cast<std::size_t>(++scanned)] != kNoStack)
-                below = scanned;
+        const std::int64_t upTo = std::min(stepsAtMost(left, wide.step()), last);
+        for (std::int64_t t = upTo; t > looked; --t) {
+            if (w[static_cast<std::size_t>(t)] != kNoStack) {
+                below = t;
+                break;
+            }
         }
+        looked = std::max(looked, upTo);
         above = std::max(above, stepsAtLeast(left, wide.step()));
         while (above <= last && w[static_cast<std::size_t>(above)] == kNoStack)
             ++above;
@@ -286,6 +291,7 @@ void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wante
     struct Fewest {
         std::size_t narrowTotal;
         BladeCount wideBlades;
+        std::int64_t from, to; // the window
     };
     std::vector<Fewest> fewest;
     int fewestBlades = kNoStack;
@@ -295,8 +301,13 @@ void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wante
         if (n[j] == kNoStack)
             continue;
         const std::int64_t left = wanted.thickness - static_cast<std::int64_t>(j) * narrow.step();
-        const std::int64_t from = stepsAtLeast(saturatingAdd(left, -*wanted.within), wide.step());
+        const std::int64_t from =
+            std::max<std::int64_t>(stepsAtLeast(saturatingAdd(left, -*wanted.within), wide.step()), 0);
         const std::int64_t to = std::min(stepsAtMost(saturatingAdd(left, *wanted.within), wide.step()), last);
+        if (added < from - 1) { // all in the queue is below the window: on from its start
+            least.clear();
+            added = from - 1;
+        }
         while (added < to) {
             const auto t = static_cast<std::size_t>(++added);
             if (w[t] == kNoStack)
@@ -315,20 +326,28 @@ void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wante
             fewest.clear();
         }
         if (blades == fewestBlades)
-            fewest.push_back({j, w[least.front()]});
+            fewest.push_back({j, w[least.front()], from, to});
     }
-    // The wide totals of each count of blades needed, in order.
+    // The wide totals in the windows, of each count of blades needed, in
+    // order: the windows come in order, so each total is looked at once.
     BladeCount most = 0;
     for (const Fewest &f : fewest)
         most = std::max(most, f.wideBlades);
-    std::vector<std::vector<std::size_t>> ofBlades(most + std::size_t{1});
-    std::vector<bool> needed(most + std::size_t{1}, false);
+    std::vector<std::uint8_t> needed(most + std::size_t{1}, 0);
     for (const Fewest &f : fewest)
-        needed[f.wideBlades] = true;
-    for (std::size_t t = 0; t < w.size(); ++t) {
-        if (w[t] <= most && needed[w[t]])
-            ofBlades[w[t]].push_back(t);
+        needed[f.wideBlades] = 1;
+    std::vector<std::vector<std::size_t>> ofBlades(most + std::size_t{1});
+    std::int64_t looked = -1;
+    for (const Fewest &f : fewest) {
+        for (std::int64_t t = std::max(looked + 1, f.from); t <= f.to; ++t) {
+            const BladeCount blades = w[static_cast<std::size_t>(t)];
+            if (blades <= most && needed[blades] != 0)
+                ofBlades[blades].push_back(static_cast<std::size_t>(t));
+        }
+        looked = std::max(looked, f.to);
     }
+    // Each one's nearest, below and above: within its window, as the
+    // window holds one at least.
     for (const Fewest &f : fewest) {
         const std::vector<std::size_t> &totals = ofBlades[f.wideBlades];
         const std::int64_t left = wanted.thickness - static_cast<std::int64_t>(f.narrowTotal) * narrow.step();
