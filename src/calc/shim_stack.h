@@ -53,7 +53,7 @@ namespace kestrova::calc {
 //
 // The work and the memory are bounded, whatever the drawer: a search
 // that would take more than kMostStackSteps steps (about a nanosecond's
-// work each, so a fraction of a second) or hold more than kMostStackBytes,
+// work each, so some 30 milliseconds) or hold more than kMostStackBytes,
 // or count more blades in one stack than 32,766, gives nothing, and the
 // windows and the command line say that the drawer is too deep to search.
 // The answers that need no search are given at once however deep the
@@ -61,7 +61,7 @@ namespace kestrova::calc {
 // is met by nothing, and a drawer whose blades all together make no more
 // than the thickness (and are not within the tolerance) is answered by
 // every blade, up to kMostStackBlades of them.
-inline constexpr std::uint64_t kMostStackSteps = std::uint64_t{1} << 27;
+inline constexpr std::uint64_t kMostStackSteps = std::uint64_t{1} << 25;
 inline constexpr std::uint64_t kMostStackBytes = std::uint64_t{1} << 26;
 // The most blades a stack lists, even one that needs no search.
 inline constexpr std::uint64_t kMostStackBlades = std::uint64_t{1} << 20;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <numeric>
+#include <span>
 
 namespace kestrova::calc::stack_search {
 
@@ -19,6 +20,15 @@ namespace {
 // nanosecond a total while the totals fit in the processor's nearer caches
 // to one and a half beyond; a thinner piece one total at a time, about 2.
 constexpr std::uint64_t kStepsAThinTotal = 3;
+
+// The programme's innermost loops are left out of a fuzzing build's
+// coverage: a comparison traced for each total makes them a hundred times
+// slower, and they have no branches worth the fuzzer's while.
+#if defined(__clang__)
+#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize("coverage", "undefined", "address")))
+#else
+#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize_coverage))
+#endif
 
 // One group's pieces in its own grid: the step its blades share, and each
 // piece's length in steps.
@@ -68,7 +78,10 @@ Cells cellsOf(const Group &group)
 // found are the thickest.
 class Table {
 public:
-    explicit Table(const Group &group) : m_group(group), m_fewest(group.last + 1, kNoStack)
+    // The totals run on past the last by a word: a piece's sweep always
+    // works a whole word, which the compiler turns into a few wide steps
+    // at any optimisation, and past the last no total is reached.
+    explicit Table(const Group &group) : m_group(group), m_fewest(group.last + 1 + 64, kNoStack)
     {
         m_fewest[0] = 0;
         std::size_t reach = 0; // the largest total the pieces so far can make, in steps
@@ -87,13 +100,14 @@ public:
             for (std::size_t word = takes.bits.size(); word-- > 0;) {
                 const std::size_t low = v + word * 64;
                 const std::size_t count = std::min<std::size_t>(64, reach - low + 1);
-                takes.bits[word] = v >= 64 ? sweep(m_fewest.data() + low, m_fewest.data() + low - v, count)
+                takes.bits[word] = v >= 64 ? sweep(m_fewest.data() + low, m_fewest.data() + low - v)
                                            : stepByStep(m_fewest.data() + low, v, count);
             }
         }
     }
 
-    const std::vector<BladeCount> &fewest() const { return m_fewest; }
+    // The fewest blades at each total up to the last, kNoStack where none reaches it.
+    std::span<const BladeCount> fewest() const { return {m_fewest.data(), m_group.last + 1}; }
     std::int64_t step() const { return m_group.step; }
 
     // The pieces of the chosen stack at `total` steps, as places in the
@@ -115,29 +129,32 @@ public:
     }
 
 private:
-    // The word's totals from `count` totals at `to` and those a piece below
-    // at `from`, apart: one bit for each total that takes the piece.
-    static std::uint64_t sweep(BladeCount *__restrict to, const BladeCount *__restrict from, std::size_t count)
+    // The word's 64 totals at `to` and those a piece below at `from`,
+    // apart: one bit for each total that takes the piece. Past the piece's
+    // reach a total stays as it was: what is a piece below is out of reach.
+    KESTROVA_NO_COVERAGE static std::uint64_t sweep(BladeCount *__restrict to, const BladeCount *__restrict from)
     {
-        std::array<std::uint8_t, 64> take{};
-        for (std::size_t k = 0; k < count; ++k) {
+        // Plain arrays and operators, no library calls: a fuzzing build
+        // would trace each call the loop makes.
+        std::uint8_t take[64];
+        for (std::size_t k = 0; k < 64; ++k) {
             const auto taking = static_cast<BladeCount>(from[k] + 1); // kNoStack + 1 is more than any count
             take[k] = taking <= to[k];
-            to[k] = std::min(to[k], taking);
+            to[k] = taking < to[k] ? taking : to[k];
         }
         // Eight flags of a byte each to eight bits: the multiplier moves
         // byte i's low bit to bit 56 + i, no two products meeting.
         std::uint64_t takes = 0;
         for (std::size_t byte = 0; byte < 64; byte += 8) {
             std::uint64_t eight = 0;
-            std::memcpy(&eight, take.data() + byte, 8);
+            std::memcpy(&eight, take + byte, 8);
             takes |= ((eight * 0x0102040810204080u) >> 56) << byte;
         }
         return takes;
     }
 
     // The same for a thin piece, whose totals overlap: the highest first.
-    static std::uint64_t stepByStep(BladeCount *to, std::size_t v, std::size_t count)
+    KESTROVA_NO_COVERAGE static std::uint64_t stepByStep(BladeCount *to, std::size_t v, std::size_t count)
     {
         std::uint64_t takes = 0;
         for (std::size_t k = count; k-- > 0;) {
@@ -233,20 +250,25 @@ std::int64_t stepsAtLeast(std::int64_t length, std::int64_t step)
 // The nearest: for each total of the narrow group, the wide group's
 // totals nearest what is left of the thickness, below and above. Taken
 // with the narrow totals from the highest, what is left only grows, so
-// both are found by walking the wide totals once.
+// each wide total is looked at once at most: below, back from what is left
+// to where the last look reached; above, on from what is left.
 void offerNearest(Best &best, const Table &wide, const Table &narrow, std::int64_t thickness)
 {
-    const std::vector<BladeCount> &w = wide.fewest(), &n = narrow.fewest();
+    const std::span<const BladeCount> w = wide.fewest(), n = narrow.fewest();
     const auto last = static_cast<std::int64_t>(w.size()) - 1;
-    std::int64_t scanned = -1, below = -1, above = 0;
+    std::int64_t looked = -1, below = -1, above = 0;
     for (std::size_t j = n.size(); j-- > 0;) {
         if (n[j] == kNoStack)
             continue;
         const std::int64_t left = thickness - static_cast<std::int64_t>(j) * narrow.step();
-        for (const std::int64_t upTo = std::min(stepsAtMost(left, wide.step()), last); scanned < upTo;) {
-            if (w[static_cast<std::size_t>(++scanned)] != kNoStack)
-                below = scanned;
+        const std::int64_t upTo = std::min(stepsAtMost(left, wide.step()), last);
+        for (std::int64_t t = upTo; t > looked; --t) {
+            if (w[static_cast<std::size_t>(t)] != kNoStack) {
+                below = t;
+                break;
+            }
         }
+        looked = std::max(looked, upTo);
         above = std::max(above, stepsAtLeast(left, wide.step()));
         while (above <= last && w[static_cast<std::size_t>(above)] == kNoStack)
             ++above;
@@ -264,11 +286,12 @@ void offerNearest(Best &best, const Table &wide, const Table &narrow, std::int64
 // the wide total of that many blades nearest what is left.
 void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wanted &wanted)
 {
-    const std::vector<BladeCount> &w = wide.fewest(), &n = narrow.fewest();
+    const std::span<const BladeCount> w = wide.fewest(), n = narrow.fewest();
     const auto last = static_cast<std::int64_t>(w.size()) - 1;
     struct Fewest {
         std::size_t narrowTotal;
         BladeCount wideBlades;
+        std::int64_t from, to; // the window
     };
     std::vector<Fewest> fewest;
     int fewestBlades = kNoStack;
@@ -278,8 +301,13 @@ void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wante
         if (n[j] == kNoStack)
             continue;
         const std::int64_t left = wanted.thickness - static_cast<std::int64_t>(j) * narrow.step();
-        const std::int64_t from = stepsAtLeast(saturatingAdd(left, -*wanted.within), wide.step());
+        const std::int64_t from =
+            std::max<std::int64_t>(stepsAtLeast(saturatingAdd(left, -*wanted.within), wide.step()), 0);
         const std::int64_t to = std::min(stepsAtMost(saturatingAdd(left, *wanted.within), wide.step()), last);
+        if (added < from - 1) { // all in the queue is below the window: on from its start
+            least.clear();
+            added = from - 1;
+        }
         while (added < to) {
             const auto t = static_cast<std::size_t>(++added);
             if (w[t] == kNoStack)
@@ -298,20 +326,28 @@ void offerWithin(Best &best, const Table &wide, const Table &narrow, const Wante
             fewest.clear();
         }
         if (blades == fewestBlades)
-            fewest.push_back({j, w[least.front()]});
+            fewest.push_back({j, w[least.front()], from, to});
     }
-    // The wide totals of each count of blades needed, in order.
+    // The wide totals in the windows, of each count of blades needed, in
+    // order: the windows come in order, so each total is looked at once.
     BladeCount most = 0;
     for (const Fewest &f : fewest)
         most = std::max(most, f.wideBlades);
-    std::vector<std::vector<std::size_t>> ofBlades(most + std::size_t{1});
-    std::vector<bool> needed(most + std::size_t{1}, false);
+    std::vector<std::uint8_t> needed(most + std::size_t{1}, 0);
     for (const Fewest &f : fewest)
-        needed[f.wideBlades] = true;
-    for (std::size_t t = 0; t < w.size(); ++t) {
-        if (w[t] <= most && needed[w[t]])
-            ofBlades[w[t]].push_back(t);
+        needed[f.wideBlades] = 1;
+    std::vector<std::vector<std::size_t>> ofBlades(most + std::size_t{1});
+    std::int64_t looked = -1;
+    for (const Fewest &f : fewest) {
+        for (std::int64_t t = std::max(looked + 1, f.from); t <= f.to; ++t) {
+            const BladeCount blades = w[static_cast<std::size_t>(t)];
+            if (blades <= most && needed[blades] != 0)
+                ofBlades[blades].push_back(static_cast<std::size_t>(t));
+        }
+        looked = std::max(looked, f.to);
     }
+    // Each one's nearest, below and above: within its window, as the
+    // window holds one at least.
     for (const Fewest &f : fewest) {
         const std::vector<std::size_t> &totals = ofBlades[f.wideBlades];
         const std::int64_t left = wanted.thickness - static_cast<std::int64_t>(f.narrowTotal) * narrow.step();

@@ -231,5 +231,49 @@ TEST(AnyJawDial, ShimsInUseThatDoNotHoldAndCorrectionsThatFallThrough)
     EXPECT_EQ(asked.largestOffset, *largestHoldingOffsetToward(part, directionOf(450000)));
 }
 
+// Past the largest offset, what gives way first: two shims meeting, named
+// by their jaws, or the part falling out between the jaws.
+struct LimitCase {
+    const char *name;
+    PartInJaws part;
+    TenThousandths offset;
+    AngleCount toward;
+    NotHeld::Why why;
+    std::array<int, 2> jaws;
+};
+void PrintTo(const LimitCase &row, std::ostream *os) { *os << row.name; }
+
+class WhichLimit : public ::testing::TestWithParam<LimitCase> { };
+
+TEST_P(WhichLimit, IsNamed)
+{
+    const LimitCase &row = GetParam();
+    const AnyJawShims found = shimsOnAnyJaw(row.part, row.offset, row.toward, std::nullopt);
+    ASSERT_EQ(found.outcome, AnyJawShims::Outcome::FallsThrough);
+    EXPECT_EQ(found.limit.why, row.why);
+    if (row.why == NotHeld::Why::ShimsMeet) {
+        EXPECT_EQ(found.limit.jaws, row.jaws);
+    }
+    // Held at the limit, not one thousandth past it, for that reason.
+    const Point direction = directionOf(row.toward);
+    const auto at = [&direction](TenThousandths offset) {
+        return Point{direction.x * static_cast<Extended>(offset), direction.y * static_cast<Extended>(offset)};
+    };
+    EXPECT_FALSE(whyNotHeld(row.part, at(found.largestOffset)));
+    const std::optional<NotHeld> past = whyNotHeld(row.part, at(found.largestOffset + 10));
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->why, row.why);
+}
+
+const LimitCase kLimits[] = {
+    {"ShimsUnderJaws2And3MeetTowardJaw1", {200000, 100000}, 120000, 0, NotHeld::Why::ShimsMeet, {2, 3}},
+    {"ShimsUnderJaws1And3MeetTowardJaw2", {200000, 150000}, 110000, 1'200'000, NotHeld::Why::ShimsMeet, {1, 3}},
+    {"ShimsUnderJaws1And2MeetTowardJaw3", {500000, 100000}, 273820, 2'400'000, NotHeld::Why::ShimsMeet, {1, 2}},
+    {"TwoShimsAndThePartFallsOut", {500000, 40000}, 310000, 450000, NotHeld::Why::FallsOut, {}},
+    {"OneShimAndThePartFallsOut", {500000, 110000}, 207850, 1'800'000, NotHeld::Why::FallsOut, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, WhichLimit, ::testing::ValuesIn(kLimits),
+    [](const ::testing::TestParamInfo<LimitCase> &row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace kestrova::calc

@@ -25,7 +25,7 @@ expect 2 '' 'kestrova-cli: --diameter: longer than 99999999999.999, the longest 
     -- offset --diameter 99999999999999999999 --packing 1 --jaw-width 1
 expect 0 "$(printf 'jaw 1: 0.087mm\njaw 2: 0.043mm\njaw 3: 0.000mm')" '' \
     -- shims --diameter 50 --jaw-width 10 --reading 0.1 --high-spot 30
-expect 3 '' 'kestrova-cli: the part would fall out between the jaws; the largest offset toward 0.000 degrees that still holds it: 27.381mm' \
+expect 3 '' 'kestrova-cli: the shims under jaws 2 and 3 would meet; the largest offset toward 0.000 degrees before they meet: 27.381mm' \
     -- shims --diameter 50 --jaw-width 10 --offset 31 --toward 0
 
 # Output that cannot be written is a failure, not an empty result.

@@ -491,6 +491,31 @@ TEST(CommandLine, PackingAndOffsetPrintTheChartsNumbers)
         "712223.243mm\n");
 }
 
+// A drawer that makes no more than the thickness all together is every
+// blade, however many and however fine: no search, so never "too many
+// blades". A deep drawer past that is still refused, at once.
+TEST(CommandLine, ADeepDrawerUnderTheThicknessIsEveryBlade)
+{
+    std::string stock, blades;
+    for (int i = 850; i >= 1; --i) {
+        const std::string blade = "1." + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
+        stock += (stock.empty() ? "" : ",") + blade;
+        blades += (blades.empty() ? "" : " + ") + blade + "mm";
+    }
+    for (const std::string within : {"", "0.01"}) {
+        std::vector<std::string> arguments{"stack", "--thickness", "2000", "--stock", stock};
+        if (!within.empty())
+            arguments.insert(arguments.end(), {"--within", within});
+        const Outcome outcome = runCommandLine(arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, blades + " = 1211.675mm\n");
+        EXPECT_TRUE(outcome.err.starts_with("The stack is 788.325mm under the 2000.000mm wanted")) << outcome.err;
+    }
+    const Outcome deep = runCommandLine({"stack", "--thickness", "1000", "--stock", stock});
+    EXPECT_EQ(deep.exitCode, 2);
+    EXPECT_EQ(deep.err, "kestrova-cli: --stock: too many blades, too fine, to search through for 1000.000mm\n");
+}
+
 TEST(CommandLine, TheLargestChartHasTenThousandRows)
 {
     const Outcome outcome =

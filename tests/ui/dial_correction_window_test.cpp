@@ -126,6 +126,7 @@ private Q_SLOTS:
     void theStackUnderTheShim();
     void theToleranceChangesTheStackAndIsRemembered();
     void aToleranceKeptInMillimetresIsUsedInAnInchWindow();
+    void aDeepDrawerUnderTheShimIsEveryBlade();
     void aLongStackGrowsTheWindowRatherThanBeingCut();
     void theWindowStaysOnTheScreen_data();
     void theWindowStaysOnTheScreen();
@@ -351,10 +352,12 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
     QTest::addColumn<QString>("stack");
     QTest::addColumn<QString>("gives");
 
-    // 3 mm used, the dial swings 4.15: 2.888 mm to use, the chuck adds 0.075 mm.
+    // 3 mm used, the dial swings 4.15: 2.888 mm to use (2.8875), the chuck
+    // adds 0.075 mm. How far a stack is, is what the figures shown make:
+    // 2.890 less 2.888.
     QTest::newRow("the chart's stock, two of a blade")
         << kDrawer << "2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"
-        << "The stack is 0.003mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the chuck's error "
+        << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the chuck's error "
            "2.002mm.";
     QTest::newRow("no stock stored: the chart's starting feelers")
         << QString() << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
@@ -362,7 +365,7 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
            "1.508mm.";
     QTest::newRow("an inch blade in a mm stack, exactly 25.4 times")
         << QStringLiteral("mm:1.000;x2;inch:0.035") << "1.000mm \u00d7 2 + 0.035\" = 2.889mm"
-        << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.926mm, with the chuck's error "
+        << "The stack is 0.001mm over the 2.888mm wanted; it gives an offset of 1.926mm, with the chuck's error "
            "2.001mm.";
     QTest::newRow("a stock that is not ours: the starting feelers")
         << QStringLiteral("furlong:1") << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
@@ -419,7 +422,7 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("0.02"));
     QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.200mm = 2.900mm"));
     QCOMPARE(label("lStackGives"),
-        QStringLiteral("The stack is 0.013mm over the 2.888mm wanted; it gives an offset of 1.933mm, with the "
+        QStringLiteral("The stack is 0.012mm over the 2.888mm wanted; it gives an offset of 1.933mm, with the "
                        "chuck's error 2.008mm."));
     // Within 0.001 none is: the nearest, and it says so.
     QTest::keyClick(choice->toleranceEntry(), Qt::Key_Backspace);
@@ -427,7 +430,7 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.001"));
     QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
     QCOMPARE(label("lStackGives"),
-        QStringLiteral("The stack is 0.003mm over the 2.888mm wanted; no stack is within 0.001mm of it, this is "
+        QStringLiteral("The stack is 0.002mm over the 2.888mm wanted; no stack is within 0.001mm of it, this is "
                        "the nearest; it gives an offset of 1.927mm, with the chuck's error 2.002mm."));
     window->reject();
     QCOMPARE(stored(stores, u"Software\\Kestrova\\DialCorrection", u"StackTolerance.Value"),
@@ -444,7 +447,7 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     choice->withinBox()->setFocus();
     QTest::keyClick(choice->withinBox(), Qt::Key_Space);
     QCOMPARE(label("lStackGives"),
-        QStringLiteral("The stack is 0.003mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the "
+        QStringLiteral("The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the "
                        "chuck's error 2.002mm."));
 }
 
@@ -472,6 +475,23 @@ void DialCorrectionWindowTest::aToleranceKeptInMillimetresIsUsedInAnInchWindow()
     QTest::keyClicks(reading, QStringLiteral("5"));
     QVERIFY2(label("lStackGives").contains(QStringLiteral("; no stack is within 0.010mm of it, this is the nearest;")),
         qPrintable(label("lStackGives")));
+}
+
+void DialCorrectionWindowTest::aDeepDrawerUnderTheShimIsEveryBlade()
+{
+    // 999 each of 0.100 and 0.050 mm and of 0.001 inch (0.0254 mm), on the
+    // 0.0002 mm grid they share: 175.2 mm in all, under the 216.652 mm shim
+    // to keep for 150 mm on a 600 mm part in 120 mm jaws. Every blade, not
+    // "too many blades".
+    Correction correction(
+        1'500'000, 2'166'520, 1, {6'000'000, 1'200'000}, QStringLiteral("mm:0.050;x999;0.100;x999;inch:0.001;x999"));
+    correction.type("eReading", QStringLiteral("300"));
+    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("216.652mm"));
+    QCOMPARE(correction.label("lStack"),
+        QStringLiteral("0.100mm \u00d7 999 + 0.050mm \u00d7 999 + 0.001\" \u00d7 999 = 175.225mm"));
+    QVERIFY2(
+        correction.label("lStackGives").startsWith(QStringLiteral("The stack is 41.427mm under the 216.652mm wanted")),
+        qPrintable(correction.label("lStackGives")));
 }
 
 void DialCorrectionWindowTest::keyboardAloneInANaturalOrder()
@@ -548,7 +568,7 @@ void DialCorrectionWindowTest::theCardIsSavedAsAOnePagePdf()
              QStringLiteral("Offset wanted 2.000mm, packing one jaw."),
              QStringLiteral("Shim used 3.000mm, dial reading 4.150mm (total swing)."), QStringLiteral("2.888mm"),
              QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"),
-             QStringLiteral("0.003mm over"), QStringLiteral("with the chuck's error 2.002mm"),
+             QStringLiteral("0.002mm over"), QStringLiteral("with the chuck's error 2.002mm"),
              QStringLiteral("Each stack is the nearest its shim the stock makes."),
              QLocale().toString(QDate::currentDate(), QLocale::LongFormat)})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is missing from:\n") + text));

@@ -216,11 +216,17 @@ void ShimsOnAnyJawWindowTest::answersAsTheUserTypes_data()
         << list({"3.000mm", "0.000mm", "0.000mm"}) << QString();
     QTest::newRow("two jaws, on the edges") << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
                                             << list({"0.000mm", "2.879mm", "9.937mm"}) << QString();
-    QTest::newRow("falls through toward jaw 1")
+    // Toward jaw 1 the shims under jaws 2 and 3 meet before the part falls out.
+    QTest::newRow("past where the shims meet toward jaw 1")
         << calc::TenThousandths{100000} << list({"eOffset", "28", "eToward", "0"})
         << list({"\u2014", "\u2014", "\u2014"})
-        << QStringLiteral("The part would fall out between the jaws. The largest offset toward 0.000\u00b0 that still "
-                          "holds it: 27.381mm.");
+        << QStringLiteral("The shims under jaws 2 and 3 would meet. The largest offset toward 0.000\u00b0 before they "
+                          "meet: 27.381mm.");
+    QTest::newRow("falls out between the jaws")
+        << calc::TenThousandths{40000} << list({"eOffset", "31", "eToward", "45"})
+        << list({"\u2014", "\u2014", "\u2014"})
+        << QStringLiteral("The part would fall out between the jaws. The largest offset toward 45.000\u00b0 that "
+                          "still holds it: 17.254mm.");
     QTest::newRow("a reading trues the part up, the shims in use start at 0")
         << calc::TenThousandths{100000} << list({"eReading", "0.1", "eHighSpot", "30"})
         << list({"0.087mm", "0.043mm", "0.000mm"})
@@ -664,10 +670,11 @@ void ShimsOnAnyJawWindowTest::fallingThroughAfterAReadingSaysWhichWay()
     shown.type("eUsed3", QStringLiteral("0"));
     shown.type("eReading", QStringLiteral("2"));
     shown.type("eHighSpot", QStringLiteral("180"));
+    // Toward jaw 1 the limit is the shims under jaws 2 and 3 meeting.
     const QString message = shown.label("lMessage");
-    QVERIFY2(
-        message.contains(QStringLiteral(
-            "to run where wanted, with the chuck's error taken off, it must be packed 31.000mm toward 0.000\u00b0")),
+    QVERIFY2(message.startsWith(QStringLiteral("The shims under jaws 2 and 3 would meet: to run where wanted, with the "
+                                               "chuck's error taken off, the part must be packed 31.000mm toward "
+                                               "0.000\u00b0")),
         qPrintable(message));
 }
 
