@@ -386,6 +386,15 @@ void TShimChart::showPackings()
     // Each column as wide as its title and numbers (a long title in another
     // language widens its column rather than being cut).
     ui->tPackings->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // And the table as wide as its columns, with room for the scroll bar a
+    // full drawer brings: the offsets chart beside it gives the room, so
+    // the count held is never scrolled out of view.
+    const QAbstractItemView *view = ui->tPackings;
+    int columns = 0;
+    for (int c = 0; c < ui->tPackings->columnCount(); ++c)
+        columns += std::max(ui->tPackings->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+    ui->tPackings->setMinimumWidth(
+        columns + ui->tPackings->verticalScrollBar()->sizeHint().width() + 2 * ui->tPackings->frameWidth());
 }
 
 QString TShimChart::ShimStock() const
