@@ -1,5 +1,7 @@
 #include "chart_page.h"
 
+#include "languages.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -176,8 +178,8 @@ QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, con
     out += QStringLiteral("<p>%1</p>")
                .arg(QCoreApplication::translate("ShimChart", "%1, in %2. %3")
                         .toHtmlEscaped()
-                        .arg(partLine(page, format).toHtmlEscaped(), unitNameOf(page.unitIndex),
-                            QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped()));
+                        .arg(partLine(page, format).toHtmlEscaped(), unitInSentenceOf(page.unitIndex).toHtmlEscaped(),
+                            languageLocale().toString(date, QLocale::LongFormat).toHtmlEscaped()));
     out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
     appendHtmlTable(
         out, QCoreApplication::translate("ShimChart", "Packing for each offset"),

@@ -89,6 +89,7 @@ void StackToleranceChoice::retranslate()
                             "tolerance"));
     m_within->setAccessibleName(tr("Stacks within a tolerance"));
     m_tolerance->setAccessibleName(tr("Tolerance of a stack"));
+    m_unit->setText(unitNameOf(m_unitIndex));
 }
 
 void StackToleranceChoice::notify()
