@@ -9,6 +9,8 @@
 #                            an unfinished, vanished or obsolete entry, or
 #                            when the files and translations/languages.cmake
 #                            do not list the same languages
+# translations/kestrova_en.ts holds English's plural forms alone ("%n
+# blade(s)" as "1 blade" and "2 blades"); it is kept and checked the same way.
 # LUPDATE names the lupdate to use (Debian's qt6-l10n-tools by default).
 # The texts are read from src/ui and src/app, the windows' code and forms;
 # the command line (src/cli) stays English.
@@ -19,12 +21,24 @@ sources=(src/ui src/app)
 options=(-no-obsolete -locations none -source-language en)
 
 listed=$(sed -n 's/^ *"\([A-Za-z_]*\)|.*$/\1/p' translations/languages.cmake | sort)
-files=$(find translations -name 'kestrova_*.ts' | sed 's/^translations\/kestrova_\(.*\)\.ts$/\1/' | sort)
+files=$(find translations -name 'kestrova_*.ts' ! -name kestrova_en.ts | sed 's/^translations\/kestrova_\(.*\)\.ts$/\1/' | sort)
+
+# lupdate for a language's file: the language code, then lupdate's other
+# arguments. English's file holds the plural forms alone.
+lupdate_for() {
+    local code=$1
+    shift
+    if [[ "$code" == en ]]; then
+        "$lupdate" "${options[@]}" -pluralonly -target-language en "$@"
+    else
+        "$lupdate" "${options[@]}" -target-language "$code" "$@"
+    fi
+}
 
 case "${1:-}" in
 update)
-    for code in $listed; do
-        "$lupdate" "${options[@]}" -target-language "$code" "${sources[@]}" -ts "translations/kestrova_$code.ts"
+    for code in en $listed; do
+        lupdate_for "$code" "${sources[@]}" -ts "translations/kestrova_$code.ts"
     done
     ;;
 check)
@@ -35,21 +49,21 @@ check)
     fi
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    for code in $files; do
+    for code in en $files; do
         file=translations/kestrova_$code.ts
         cp "$file" "$work/"
-        "$lupdate" -silent "${options[@]}" -target-language "$code" "${sources[@]}" -ts "$work/kestrova_$code.ts" >/dev/null
+        lupdate_for "$code" -silent "${sources[@]}" -ts "$work/kestrova_$code.ts" >/dev/null
         if ! diff -u "$file" "$work/kestrova_$code.ts" >"$work/$code.diff"; then
             echo "FAILED: $file is not up to date with the code (scripts/translations.sh update, then translate):" >&2
             cat "$work/$code.diff" >&2
             failed=1
         fi
-        if grep -n -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>|<translation/>' "$file" >&2; then
+        if grep -n -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>|<translation/>|<numerusform></numerusform>|<numerusform/>' "$file" >&2; then
             echo "FAILED: $file has the entries above unfinished, vanished or empty" >&2
             failed=1
         fi
     done
-    [[ $failed -eq 0 ]] && echo "translations up to date and complete: $(echo $files)"
+    [[ $failed -eq 0 ]] && echo "translations up to date and complete: en (plural forms) $(echo $files)"
     exit $failed
     ;;
 *)

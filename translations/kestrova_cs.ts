@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Stack&apos;s offset (%1)</source>
-        <translation>Exc. sestavy (%1)</translation>
+        <translation>Excentr. sestavy (%1)</translation>
     </message>
     <message>
         <source>Held</source>
@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Shims on any jaw…</source>
-        <translation>Podložky pod čelistmi…</translation>
+        <translation>Podložky pod libovolnou čelistí…</translation>
     </message>
     <message>
         <source>Shims on any jaw</source>
-        <translation>Podložky pod čelistmi</translation>
+        <translation>Podložky pod libovolnou čelistí</translation>
     </message>
     <message>
         <source>Close</source>
@@ -355,7 +355,7 @@ Autor nezaručuje, že:
     </message>
     <message>
         <source>Part diameter %1, jaw width %2, in %3.</source>
-        <translation>Průměr obrobku %1, šířka čelisti %2, v jednotkách %3.</translation>
+        <translation>Průměr obrobku %1, šířka čelisti %2, v %3.</translation>
     </message>
     <message>
         <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
@@ -490,7 +490,7 @@ Autor nezaručuje, že:
     <message>
         <source>%1, in %2. %3</source>
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
-        <translation>%1, v jednotkách %2. %3</translation>
+        <translation>%1, v %2. %3</translation>
     </message>
     <message>
         <source>How each stack is chosen</source>
@@ -521,7 +521,7 @@ Autor nezaručuje, že:
     <name>ShimsOnAnyJaw</name>
     <message>
         <source>Shims on any jaw</source>
-        <translation>Podložky pod čelistmi</translation>
+        <translation>Podložky pod libovolnou čelistí</translation>
     </message>
     <message>
         <source>Part and jaws</source>
@@ -719,6 +719,19 @@ Autor nezaručuje, že:
     </message>
 </context>
 <context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>palce</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>palcích</translation>
+    </message>
+</context>
+<context>
     <name>Warning</name>
     <message>
         <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
@@ -734,27 +747,27 @@ Autor nezaručuje, že:
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>
-        <translation>Od čelisti 1 (180°)</translation>
+        <translation>Směrem od čelisti 1 (180°)</translation>
     </message>
     <message>
         <source>Toward jaw 1 (0°)</source>
-        <translation>K čelisti 1 (0°)</translation>
+        <translation>Směrem k čelisti 1 (0°)</translation>
     </message>
     <message>
         <source>Away from jaw 2 (300°)</source>
-        <translation>Od čelisti 2 (300°)</translation>
+        <translation>Směrem od čelisti 2 (300°)</translation>
     </message>
     <message>
         <source>Toward jaw 2 (120°)</source>
-        <translation>K čelisti 2 (120°)</translation>
+        <translation>Směrem k čelisti 2 (120°)</translation>
     </message>
     <message>
         <source>Away from jaw 3 (60°)</source>
-        <translation>Od čelisti 3 (60°)</translation>
+        <translation>Směrem od čelisti 3 (60°)</translation>
     </message>
     <message>
         <source>Toward jaw 3 (240°)</source>
-        <translation>K čelisti 3 (240°)</translation>
+        <translation>Směrem k čelisti 3 (240°)</translation>
     </message>
     <message>
         <source>Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120° clockwise from jaw 1; angles run the same way from jaw 1.</source>
@@ -818,7 +831,7 @@ Autor nezaručuje, že:
     </message>
     <message>
         <source>Shims on any jaw</source>
-        <translation>Podložky pod čelistmi</translation>
+        <translation>Podložky pod libovolnou čelistí</translation>
     </message>
     <message>
         <source>Part diameter %1, jaw width %2</source>
@@ -854,7 +867,7 @@ Autor nezaručuje, že:
     </message>
     <message>
         <source>Set-up card: shims on any jaw</source>
-        <translation>Seřizovací karta: podložky pod čelistmi</translation>
+        <translation>Seřizovací karta: podložky pod libovolnou čelistí</translation>
     </message>
     <message>
         <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
@@ -866,7 +879,7 @@ Autor nezaručuje, že:
     </message>
     <message>
         <source>Wanted: the part trued up.</source>
-        <translation>Požadováno: vystředit obrobek.</translation>
+        <translation>Požadováno: vystředěný obrobek.</translation>
     </message>
     <message>
         <source>Jaw %1</source>
@@ -961,10 +974,6 @@ Požadovaná excentricita %3.</translation>
         <translation>Samotná chyba sklíčidla dává požadovanou excentricitu: podložka není potřeba.</translation>
     </message>
     <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Bez podložky vyosí samotné sklíčidlo obrobek o %1 ve směru podložky, víc než požadovaných %2: žádná podložka pod touto čelistí tuto excentricitu nedá.</translation>
-    </message>
-    <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
         <translation>Bez vložené podložky vyosí samotné sklíčidlo obrobek o %1 směrem od čelisti, která se má podložit, víc než požadovaných %2: žádná podložka pod tou čelistí tuto excentricitu nedá.</translation>
     </message>
@@ -1036,6 +1045,10 @@ Požadovaná excentricita %3.</translation>
         <source>Jaw 1, the one packed</source>
         <translation>Čelist 1, podložená</translation>
     </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Bez podložky vyosí samotné sklíčidlo obrobek o %1 směrem od podložené čelisti, víc než požadovaných %2: žádná podložka pod touto čelistí tuto excentricitu nedá.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -1059,7 +1072,7 @@ Požadovaná excentricita %3.</translation>
     </message>
     <message>
         <source>Shims on any jaw…</source>
-        <translation>Podložky pod čelistmi…</translation>
+        <translation>Podložky pod libovolnou čelistí…</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1082,10 +1095,6 @@ Požadovaná excentricita %3.</translation>
         <translation>První excentricita nesmí být větší než poslední.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Tento rozsah má víc než %1 řádků: zvětšete krok.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Není nainstalována žádná tiskárna. „Uložit jako PDF“ uloží tabulku do souboru, který můžete vytisknout jinde.</translation>
     </message>
@@ -1099,22 +1108,6 @@ Požadovaná excentricita %3.</translation>
         <translation>Tabulka podložek</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Základní spároměr: %1 listů, %2 až %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Metrický spároměr: %1 listů, %2 až %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Palcový spároměr: %1 listů, %2 až %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Metrické koncové měrky: %1 ks, %2 až %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Nahradí zásobu běžnou sadou; nejdřív se zeptá</translation>
     </message>
@@ -1123,14 +1116,62 @@ Požadovaná excentricita %3.</translation>
         <translation>Přidá podložku v zadaném počtu kusů; u podložky, která už v seznamu je, nastaví tento počet</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Nahradit vaši zásobu (listů: %1) touto sadou?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Výchozí sada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Základní spároměr: %n list, %1 až %2</numerusform>
+            <numerusform>Základní spároměr: %n listy, %1 až %2</numerusform>
+            <numerusform>Základní spároměr: %n listů, %1 až %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Metrický spároměr: %n list, %1 až %2</numerusform>
+            <numerusform>Metrický spároměr: %n listy, %1 až %2</numerusform>
+            <numerusform>Metrický spároměr: %n listů, %1 až %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Palcový spároměr: %n list, %1 až %2</numerusform>
+            <numerusform>Palcový spároměr: %n listy, %1 až %2</numerusform>
+            <numerusform>Palcový spároměr: %n listů, %1 až %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Metrické koncové měrky: %n kus, %1 až %2</numerusform>
+            <numerusform>Metrické koncové měrky: %n kusy, %1 až %2</numerusform>
+            <numerusform>Metrické koncové měrky: %n kusů, %1 až %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Tento rozsah má víc než %1 řádek: zvětšete krok.</numerusform>
+            <numerusform>Tento rozsah má víc než %1 řádky: zvětšete krok.</numerusform>
+            <numerusform>Tento rozsah má víc než %1 řádků: zvětšete krok.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Nahradit vaši zásobu (%n list) touto sadou?
+%1</numerusform>
+            <numerusform>Nahradit vaši zásobu (%n listy) touto sadou?
+%1</numerusform>
+            <numerusform>Nahradit vaši zásobu (%n listů) touto sadou?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

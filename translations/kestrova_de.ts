@@ -355,7 +355,7 @@ Der Autor übernimmt keine Gewähr dafür,
     </message>
     <message>
         <source>Stack off the shim by</source>
-        <translation>Abweichung zur Beilage</translation>
+        <translation>Abweichung von der Beilage</translation>
     </message>
     <message>
         <source>Part diameter %1, jaw width %2, in %3.</source>
@@ -680,11 +680,11 @@ Der Autor übernimmt keine Gewähr dafür,
     <name>SkinManager</name>
     <message>
         <source>Cannot load skin %1: %2</source>
-        <translation>Die Oberfläche %1 kann nicht geladen werden: %2</translation>
+        <translation>Das Design %1 kann nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>Cannot use skin %1: it is not a style sheet Qt can read.</source>
-        <translation>Skin %1 kann nicht verwendet werden: Qt kann dieses Stylesheet nicht lesen.</translation>
+        <translation>Das Design %1 kann nicht verwendet werden: Es ist kein Stylesheet, das Qt lesen kann.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +720,19 @@ Der Autor übernimmt keine Gewähr dafür,
     <message>
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Jedes Paket besteht aus den wenigsten Blättern, die seine Beilage auf %1 genau treffen; wo keines das schafft, ist es das nächstliegende.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>Zoll</translation>
     </message>
 </context>
 <context>
@@ -782,7 +795,7 @@ Der Autor übernimmt keine Gewähr dafür,
     </message>
     <message>
         <source>Angles are degrees from 0 to 360.</source>
-        <translation>Winkel sind Grad von 0 bis 360.</translation>
+        <translation>Winkel werden in Grad von 0 bis 360 angegeben.</translation>
     </message>
     <message>
         <source>Enter the dial&apos;s total swing.</source>
@@ -965,10 +978,6 @@ Gewünschter Versatz %3.</translation>
         <translation>Der Fehler des Futters allein ergibt den gewünschten Versatz: Es ist keine Beilage nötig.</translation>
     </message>
     <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Ohne Beilage versetzt das Futter allein das Werkstück um %1 in Richtung der Beilage, weiter als die gewünschten %2: Keine Beilage unter dieser Backe ergibt den Versatz.</translation>
-    </message>
-    <message>
         <source>Take the shim out and put %1 under jaw 2 and %2 under jaw 3.</source>
         <translation>Nehmen Sie die Beilage heraus und legen Sie %1 unter Backe 2 und %2 unter Backe 3.</translation>
     </message>
@@ -1040,6 +1049,10 @@ Gewünschter Versatz %3.</translation>
         <source>Jaw 1, the one packed</source>
         <translation>Backe 1, die unterlegte</translation>
     </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Ohne Beilage versetzt schon das Futter allein das Werkstück um %1, weg von der unterlegten Backe, weiter als die gewünschten %2: Keine Beilage unter dieser Backe ergibt den Versatz.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -1086,10 +1099,6 @@ Gewünschter Versatz %3.</translation>
         <translation>Der erste Versatz darf nicht größer als der letzte sein.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Dieser Bereich hat mehr als %1 Zeilen: Wählen Sie eine größere Schrittweite.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Es ist kein Drucker eingerichtet. „Als PDF speichern“ legt die Tabelle als Datei ab, die Sie anderswo drucken können.</translation>
     </message>
@@ -1103,22 +1112,6 @@ Gewünschter Versatz %3.</translation>
         <translation>Beilagentabelle</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Anfänglicher Fühlerlehrensatz: %1 Blätter, %2 bis %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Metrischer Fühlerlehrensatz: %1 Blätter, %2 bis %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Zoll-Fühlerlehrensatz: %1 Blätter, %2 bis %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Metrischer Endmaßsatz: %1 Stück, %2 bis %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Ersetzt den Bestand durch einen üblichen Satz; fragt vorher nach</translation>
     </message>
@@ -1127,14 +1120,55 @@ Gewünschter Versatz %3.</translation>
         <translation>Fügt die Beilage in der angegebenen Anzahl hinzu; bei einer schon aufgeführten Beilage wird ihre Anzahl darauf gesetzt</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Ihren Bestand von %1 Blättern durch diesen Satz ersetzen?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Mit einem Satz beginnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Fühlerlehrensatz für den Anfang: %n Blatt, %1 bis %2</numerusform>
+            <numerusform>Fühlerlehrensatz für den Anfang: %n Blätter, %1 bis %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Metrischer Fühlerlehrensatz: %n Blatt, %1 bis %2</numerusform>
+            <numerusform>Metrischer Fühlerlehrensatz: %n Blätter, %1 bis %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Zoll-Fühlerlehrensatz: %n Blatt, %1 bis %2</numerusform>
+            <numerusform>Zoll-Fühlerlehrensatz: %n Blätter, %1 bis %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Metrischer Endmaßsatz: %n Stück, %1 bis %2</numerusform>
+            <numerusform>Metrischer Endmaßsatz: %n Stück, %1 bis %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Dieser Bereich hat mehr als %1 Zeile: Wählen Sie eine größere Schrittweite.</numerusform>
+            <numerusform>Dieser Bereich hat mehr als %1 Zeilen: Wählen Sie eine größere Schrittweite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Ihren Bestand von %n Blatt durch diesen Satz ersetzen?
+%1</numerusform>
+            <numerusform>Ihren Bestand von %n Blättern durch diesen Satz ersetzen?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

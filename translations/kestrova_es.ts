@@ -539,7 +539,7 @@ El autor no garantiza que:
     </message>
     <message>
         <source>Toward (degrees)</source>
-        <translation>Hacia (grados)</translation>
+        <translation>Dirección (grados)</translation>
     </message>
     <message>
         <source>Toward, in degrees</source>
@@ -718,6 +718,19 @@ El autor no garantiza que:
     <message>
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Cada paquete es el de menos láminas dentro de %1 de su calza, o el más próximo si no hay ninguno.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>pulgadas</translation>
     </message>
 </context>
 <context>
@@ -902,7 +915,7 @@ El autor no garantiza que:
     <name>kestrova::ui::TChuckDrawing</name>
     <message>
         <source>high</source>
-        <translation>alto</translation>
+        <translation>punto alto</translation>
     </message>
     <message>
         <source>runs now</source>
@@ -961,10 +974,6 @@ Excentricidad deseada %3.</translation>
     <message>
         <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
         <translation>El error del plato por sí solo da la excentricidad deseada: no hace falta calza.</translation>
-    </message>
-    <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Sin calza, el plato por sí solo descentra la pieza %1 en la dirección de la calza, más que los %2 deseados: ninguna calza en esta garra puede dar la excentricidad.</translation>
     </message>
     <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
@@ -1038,6 +1047,10 @@ Excentricidad deseada %3.</translation>
         <source>Jaw 1, the one packed</source>
         <translation>Garra 1, la calzada</translation>
     </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Sin calza, el plato por sí solo descentra la pieza %1, alejándola de la garra calzada, más que los %2 deseados: ninguna calza en esta garra puede dar la excentricidad.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -1084,10 +1097,6 @@ Excentricidad deseada %3.</translation>
         <translation>La primera excentricidad no debe ser mayor que la última.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Ese intervalo tiene más de %1 filas: aumente el paso.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>No hay ninguna impresora instalada. «Guardar como PDF» guarda la tabla en un archivo para imprimirla en otro lugar.</translation>
     </message>
@@ -1101,22 +1110,6 @@ Excentricidad deseada %3.</translation>
         <translation>Tabla de calzas</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Juego de galgas inicial: %1 láminas, %2 a %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Juego de galgas métrico: %1 láminas, %2 a %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Juego de galgas en pulgadas: %1 láminas, %2 a %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Bloques patrón métricos: %1 bloques, %2 a %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Sustituye el surtido por un juego habitual; pregunta antes</translation>
     </message>
@@ -1125,14 +1118,55 @@ Excentricidad deseada %3.</translation>
         <translation>Añade la calza, tantas como se indique; si ya figura en la lista, pasa a tener esa cantidad</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>¿Sustituir su surtido de %1 láminas por este juego?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Partir de un juego</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Juego de galgas básico: %n lámina, %1 a %2</numerusform>
+            <numerusform>Juego de galgas básico: %n láminas, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Juego de galgas métrico: %n lámina, %1 a %2</numerusform>
+            <numerusform>Juego de galgas métrico: %n láminas, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Juego de galgas en pulgadas: %n lámina, %1 a %2</numerusform>
+            <numerusform>Juego de galgas en pulgadas: %n láminas, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Bloques patrón métricos: %n bloque, %1 a %2</numerusform>
+            <numerusform>Bloques patrón métricos: %n bloques, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Ese intervalo tiene más de %1 fila: aumente el paso.</numerusform>
+            <numerusform>Ese intervalo tiene más de %1 filas: aumente el paso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>¿Sustituir su surtido de %n lámina por este juego?
+%1</numerusform>
+            <numerusform>¿Sustituir su surtido de %n láminas por este juego?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

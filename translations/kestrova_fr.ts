@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Shims on any jaw…</source>
-        <translation>Cales sous tout mors…</translation>
+        <translation>Cales sous n&apos;importe quel mors…</translation>
     </message>
     <message>
         <source>Shims on any jaw</source>
-        <translation>Cales sous tout mors</translation>
+        <translation>Cales sous n&apos;importe quel mors</translation>
     </message>
     <message>
         <source>Close</source>
@@ -523,7 +523,7 @@ L&apos;auteur ne garantit pas&#xa0;:
     <name>ShimsOnAnyJaw</name>
     <message>
         <source>Shims on any jaw</source>
-        <translation>Cales sous tout mors</translation>
+        <translation>Cales sous n&apos;importe quel mors</translation>
     </message>
     <message>
         <source>Part and jaws</source>
@@ -721,6 +721,19 @@ L&apos;auteur ne garantit pas&#xa0;:
     </message>
 </context>
 <context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>pouces</translation>
+    </message>
+</context>
+<context>
     <name>Warning</name>
     <message>
         <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
@@ -820,7 +833,7 @@ L&apos;auteur ne garantit pas&#xa0;:
     </message>
     <message>
         <source>Shims on any jaw</source>
-        <translation>Cales sous tout mors</translation>
+        <translation>Cales sous n&apos;importe quel mors</translation>
     </message>
     <message>
         <source>Part diameter %1, jaw width %2</source>
@@ -856,7 +869,7 @@ L&apos;auteur ne garantit pas&#xa0;:
     </message>
     <message>
         <source>Set-up card: shims on any jaw</source>
-        <translation>Fiche de montage&#xa0;: cales sous tout mors</translation>
+        <translation>Fiche de montage&#xa0;: cales sous n&apos;importe quel mors</translation>
     </message>
     <message>
         <source>Offset wanted %1 toward %2° (from jaw 1, clockwise looking at the chuck face).</source>
@@ -902,7 +915,7 @@ L&apos;auteur ne garantit pas&#xa0;:
     <name>kestrova::ui::TChuckDrawing</name>
     <message>
         <source>high</source>
-        <translation>haut</translation>
+        <translation>point haut</translation>
     </message>
     <message>
         <source>runs now</source>
@@ -961,10 +974,6 @@ Excentration voulue %3.</translation>
     <message>
         <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
         <translation>L&apos;erreur du mandrin donne à elle seule l&apos;excentration voulue&#xa0;: aucune cale n&apos;est nécessaire.</translation>
-    </message>
-    <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Sans cale, le mandrin seul décentre la pièce de %1 dans la direction de la cale, au-delà des %2 voulus&#xa0;: aucune cale sous ce mors ne peut donner l&apos;excentration.</translation>
     </message>
     <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
@@ -1036,7 +1045,11 @@ Excentration voulue %3.</translation>
     </message>
     <message>
         <source>Jaw 1, the one packed</source>
-        <translation>Mors 1, celui calé</translation>
+        <translation>Mors 1, le mors calé</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Sans cale, le mandrin seul décentre la pièce de %1, à l&apos;opposé du mors calé, au-delà des %2 voulus&#xa0;: aucune cale sous ce mors ne peut donner l&apos;excentration.</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1057,7 @@ Excentration voulue %3.</translation>
     <message>
         <source>Inch</source>
         <extracomment>The calculator&apos;s unit choice: inch (the other choice is mm)</extracomment>
-        <translation>po</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>Copy result</source>
@@ -1061,7 +1074,7 @@ Excentration voulue %3.</translation>
     </message>
     <message>
         <source>Shims on any jaw…</source>
-        <translation>Cales sous tout mors…</translation>
+        <translation>Cales sous n&apos;importe quel mors…</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1084,10 +1097,6 @@ Excentration voulue %3.</translation>
         <translation>La première excentration ne doit pas dépasser la dernière.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Cette plage compte plus de %1 lignes&#xa0;: augmentez le pas.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Aucune imprimante n&apos;est installée. «&#xa0;Enregistrer en PDF&#xa0;» garde le tableau dans un fichier à imprimer ailleurs.</translation>
     </message>
@@ -1101,38 +1110,63 @@ Excentration voulue %3.</translation>
         <translation>Tableau des cales</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Jeu de cales d&apos;épaisseur de base&#xa0;: %1 lames, %2 à %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Jeu de cales d&apos;épaisseur métrique&#xa0;: %1 lames, %2 à %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Jeu de cales d&apos;épaisseur en pouces&#xa0;: %1 lames, %2 à %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Cales étalons métriques&#xa0;: %1 cales, %2 à %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Remplace le stock par un jeu courant&#xa0;; demande confirmation</translation>
     </message>
     <message>
         <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Ajoute la cale en autant d&apos;exemplaires qu&apos;indiqué&#xa0;; une cale déjà listée est alors en stock en ce nombre</translation>
-    </message>
-    <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Remplacer votre stock de %1 lames par ce jeu&#xa0;?
-%2</translation>
+        <translation>Ajoute la cale en autant d&apos;exemplaires qu&apos;indiqué&#xa0;; pour une cale déjà listée, ce nombre remplace la quantité en stock</translation>
     </message>
     <message>
         <source>Start from a set</source>
         <translation>Partir d&apos;un jeu</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Jeu de cales d&apos;épaisseur de base&#xa0;: %n lame, %1 à %2</numerusform>
+            <numerusform>Jeu de cales d&apos;épaisseur de base&#xa0;: %n lames, %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Jeu de cales d&apos;épaisseur métrique&#xa0;: %n lame, %1 à %2</numerusform>
+            <numerusform>Jeu de cales d&apos;épaisseur métrique&#xa0;: %n lames, %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Jeu de cales d&apos;épaisseur en pouces&#xa0;: %n lame, %1 à %2</numerusform>
+            <numerusform>Jeu de cales d&apos;épaisseur en pouces&#xa0;: %n lames, %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Cales étalons métriques&#xa0;: %n cale, %1 à %2</numerusform>
+            <numerusform>Cales étalons métriques&#xa0;: %n cales, %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Cette plage compte plus de %1 ligne&#xa0;: augmentez le pas.</numerusform>
+            <numerusform>Cette plage compte plus de %1 lignes&#xa0;: augmentez le pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Remplacer votre stock de %n lame par ce jeu&#xa0;?
+%1</numerusform>
+            <numerusform>Remplacer votre stock de %n lames par ce jeu&#xa0;?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Stack&apos;s offset (%1)</source>
-        <translation>Ecc. pacch. (%1)</translation>
+        <translation>Eccentr. pacchetto (%1)</translation>
     </message>
     <message>
         <source>Held</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Compliments of </source>
-        <translation>Omaggio di </translation>
+        <translation>Offerto da </translation>
     </message>
     <message>
         <source>Maker&apos;s web site</source>
@@ -487,7 +487,7 @@ L&apos;autore non garantisce che:
     </message>
     <message>
         <source>Swing</source>
-        <translation>Ø rotazione</translation>
+        <translation>Ø di rotazione</translation>
     </message>
     <message>
         <source>%1, in %2. %3</source>
@@ -718,6 +718,19 @@ L&apos;autore non garantisce che:
     <message>
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Ogni pacchetto ha il minor numero di lamine entro %1 dal suo spessore, o è il più vicino se nessuno vi rientra.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>pollici</translation>
     </message>
 </context>
 <context>
@@ -963,10 +976,6 @@ Eccentricità voluta %3.</translation>
         <translation>L&apos;errore del mandrino da solo dà l&apos;eccentricità voluta: non serve alcuno spessore.</translation>
     </message>
     <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Senza spessore il mandrino da solo porta il pezzo %1 fuori centro nella direzione dello spessore, oltre i %2 voluti: nessuno spessore sotto questa griffa può dare l&apos;eccentricità.</translation>
-    </message>
-    <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
         <translation>Senza spessori, il mandrino da solo porta il pezzo %1 fuori centro, dalla parte opposta alla griffa da spessorare, oltre i %2 voluti: nessuno spessore sotto quella griffa può dare l&apos;eccentricità.</translation>
     </message>
@@ -996,7 +1005,7 @@ Eccentricità voluta %3.</translation>
     </message>
     <message>
         <source>The stack is exactly the %1 wanted</source>
-        <translation>Il pacchetto è esattamente i %1 voluti</translation>
+        <translation>Il pacchetto misura esattamente i %1 voluti</translation>
     </message>
     <message>
         <source>The stack is %1 over the %2 wanted</source>
@@ -1037,6 +1046,10 @@ Eccentricità voluta %3.</translation>
     <message>
         <source>Jaw 1, the one packed</source>
         <translation>Griffa 1, quella spessorata</translation>
+    </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Senza spessore il mandrino da solo porta il pezzo %1 fuori centro, dalla parte opposta alla griffa spessorata, oltre i %2 voluti: nessuno spessore sotto questa griffa può dare l&apos;eccentricità.</translation>
     </message>
 </context>
 <context>
@@ -1084,10 +1097,6 @@ Eccentricità voluta %3.</translation>
         <translation>L&apos;eccentricità iniziale non può superare quella finale.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Questo intervallo ha più di %1 righe: aumenta il passo.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Nessuna stampante installata. “Salva come PDF” salva la tabella in un file da stampare altrove.</translation>
     </message>
@@ -1101,22 +1110,6 @@ Eccentricità voluta %3.</translation>
         <translation>Tabella spessori</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Spessimetro di base: %1 lamine, da %2 a %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Spessimetro metrico: %1 lamine, da %2 a %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Spessimetro in pollici: %1 lamine, da %2 a %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Blocchetti di riscontro metrici: %1 pezzi, da %2 a %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Sostituisce il contenuto del cassetto con un set standard; chiede conferma</translation>
     </message>
@@ -1125,14 +1118,55 @@ Eccentricità voluta %3.</translation>
         <translation>Aggiunge lo spessore nella quantità indicata; uno spessore già in elenco avrà poi quella quantità</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Sostituire le %1 lamine del tuo cassetto con questo set?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Inizia da un set</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Spessimetro di base: %n lamina, da %1 a %2</numerusform>
+            <numerusform>Spessimetro di base: %n lamine, da %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Spessimetro metrico: %n lamina, da %1 a %2</numerusform>
+            <numerusform>Spessimetro metrico: %n lamine, da %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Spessimetro in pollici: %n lamina, da %1 a %2</numerusform>
+            <numerusform>Spessimetro in pollici: %n lamine, da %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Blocchetti di riscontro metrici: %n pezzo, da %1 a %2</numerusform>
+            <numerusform>Blocchetti di riscontro metrici: %n pezzi, da %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Questo intervallo ha più di %1 riga: aumenta il passo.</numerusform>
+            <numerusform>Questo intervallo ha più di %1 righe: aumenta il passo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Sostituire il contenuto del cassetto (%n lamina) con questo set?
+%1</numerusform>
+            <numerusform>Sostituire il contenuto del cassetto (%n lamine) con questo set?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Part, jaws and offset wanted</source>
-        <translation>Werkstuk, bekken en excentriciteit</translation>
+        <translation>Werkstuk, bekken en gewenste excentriciteit</translation>
     </message>
     <message>
         <source>Shim used</source>
@@ -723,6 +723,19 @@ De auteur garandeert niet dat:
     </message>
 </context>
 <context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>inch</translation>
+    </message>
+</context>
+<context>
     <name>Warning</name>
     <message>
         <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
@@ -782,7 +795,7 @@ De auteur garandeert niet dat:
     </message>
     <message>
         <source>Angles are degrees from 0 to 360.</source>
-        <translation>Hoeken zijn graden van 0 tot 360.</translation>
+        <translation>Hoeken worden in graden opgegeven, van 0 tot 360.</translation>
     </message>
     <message>
         <source>Enter the dial&apos;s total swing.</source>
@@ -965,10 +978,6 @@ Gewenste excentriciteit %3.</translation>
         <translation>De fout van de klauwplaat alleen geeft al de gewenste excentriciteit: er is geen vulplaatje nodig.</translation>
     </message>
     <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden in de richting van het vulplaatje, verder dan de gewenste %2: geen vulplaatje onder deze bek kan die excentriciteit geven.</translation>
-    </message>
-    <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
         <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden, weg van de bek die het vulplaatje krijgt, verder dan de gewenste %2: geen vulplaatje onder die bek kan die excentriciteit geven.</translation>
     </message>
@@ -1040,6 +1049,10 @@ Gewenste excentriciteit %3.</translation>
         <source>Jaw 1, the one packed</source>
         <translation>Bek 1, met vulplaatje</translation>
     </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden, weg van de bek met het vulplaatje, verder dan de gewenste %2: geen vulplaatje onder deze bek kan die excentriciteit geven.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -1086,10 +1099,6 @@ Gewenste excentriciteit %3.</translation>
         <translation>De eerste excentriciteit mag niet groter zijn dan de laatste.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Dit bereik heeft meer dan %1 rijen: kies een grotere stapgrootte.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Er is geen printer geïnstalleerd. Met ‘Opslaan als PDF’ bewaart u de tabel als bestand om elders af te drukken.</translation>
     </message>
@@ -1103,22 +1112,6 @@ Gewenste excentriciteit %3.</translation>
         <translation>Vulplaatjestabel</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Beginset voelermaat: %1 bladen, %2 tot %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Metrische voelermaat: %1 bladen, %2 tot %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Inch-voelermaat: %1 bladen, %2 tot %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Metrische eindmaten: %1 stuks, %2 tot %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Vervangt de voorraad door een gangbare set; vraagt eerst om bevestiging</translation>
     </message>
@@ -1127,14 +1120,55 @@ Gewenste excentriciteit %3.</translation>
         <translation>Voegt het vulplaatje toe in het opgegeven aantal; een vulplaatje dat al in de lijst staat, krijgt dan dat aantal</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Uw voorraad van %1 bladen vervangen door deze set?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Beginnen met een set</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Beginset voelermaat: %n blad, %1 tot %2</numerusform>
+            <numerusform>Beginset voelermaat: %n bladen, %1 tot %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Metrische voelermaat: %n blad, %1 tot %2</numerusform>
+            <numerusform>Metrische voelermaat: %n bladen, %1 tot %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Inch-voelermaat: %n blad, %1 tot %2</numerusform>
+            <numerusform>Inch-voelermaat: %n bladen, %1 tot %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Metrische eindmaten: %n stuk, %1 tot %2</numerusform>
+            <numerusform>Metrische eindmaten: %n stuks, %1 tot %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Dit bereik heeft meer dan %1 rij: kies een grotere stapgrootte.</numerusform>
+            <numerusform>Dit bereik heeft meer dan %1 rijen: kies een grotere stapgrootte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Uw voorraad van %n blad vervangen door deze set?
+%1</numerusform>
+            <numerusform>Uw voorraad van %n bladen vervangen door deze set?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -357,7 +357,7 @@ Autor nie gwarantuje, że:
     </message>
     <message>
         <source>Part diameter %1, jaw width %2, in %3.</source>
-        <translation>Średnica przedmiotu %1, szerokość szczęki %2, jednostka: %3.</translation>
+        <translation>Średnica przedmiotu %1, szerokość szczęki %2, w %3.</translation>
     </message>
     <message>
         <source>No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere.</source>
@@ -492,7 +492,7 @@ Autor nie gwarantuje, że:
     <message>
         <source>%1, in %2. %3</source>
         <extracomment>The printed chart&apos;s second line: the part and jaws, the unit, the date</extracomment>
-        <translation>%1, jednostka: %2. %3</translation>
+        <translation>%1, w %2. %3</translation>
     </message>
     <message>
         <source>How each stack is chosen</source>
@@ -721,6 +721,19 @@ Autor nie gwarantuje, że:
     </message>
 </context>
 <context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>calach</translation>
+    </message>
+</context>
+<context>
     <name>Warning</name>
     <message>
         <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
@@ -736,7 +749,7 @@ Autor nie gwarantuje, że:
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>
-        <translation>Od szczęki 1 (180°)</translation>
+        <translation>Przeciwnie do szczęki 1 (180°)</translation>
     </message>
     <message>
         <source>Toward jaw 1 (0°)</source>
@@ -744,7 +757,7 @@ Autor nie gwarantuje, że:
     </message>
     <message>
         <source>Away from jaw 2 (300°)</source>
-        <translation>Od szczęki 2 (300°)</translation>
+        <translation>Przeciwnie do szczęki 2 (300°)</translation>
     </message>
     <message>
         <source>Toward jaw 2 (120°)</source>
@@ -752,7 +765,7 @@ Autor nie gwarantuje, że:
     </message>
     <message>
         <source>Away from jaw 3 (60°)</source>
-        <translation>Od szczęki 3 (60°)</translation>
+        <translation>Przeciwnie do szczęki 3 (60°)</translation>
     </message>
     <message>
         <source>Toward jaw 3 (240°)</source>
@@ -963,10 +976,6 @@ Zadany mimośród %3.</translation>
         <translation>Sam błąd uchwytu daje zadany mimośród: podkładka nie jest potrzebna.</translation>
     </message>
     <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Bez podkładki sam uchwyt przesuwa przedmiot o %1 od osi w kierunku podkładki, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
-    </message>
-    <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
         <translation>Bez żadnej podkładki sam uchwyt przesuwa przedmiot o %1 od osi, w stronę przeciwną do szczęki, pod którą ma być podkładka, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
     </message>
@@ -1038,6 +1047,10 @@ Zadany mimośród %3.</translation>
         <source>Jaw 1, the one packed</source>
         <translation>Szczęka 1, z podkładką</translation>
     </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Bez podkładki sam uchwyt przesuwa przedmiot o %1 od osi, w stronę przeciwną do szczęki z podkładką, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -1084,10 +1097,6 @@ Zadany mimośród %3.</translation>
         <translation>Pierwszy mimośród nie może być większy od ostatniego.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Ten zakres ma więcej niż %1 wierszy: zwiększ krok.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Nie zainstalowano drukarki. „Zapisz jako PDF” zapisuje tabelę w pliku, który można wydrukować gdzie indziej.</translation>
     </message>
@@ -1101,22 +1110,6 @@ Zadany mimośród %3.</translation>
         <translation>Tabela podkładek</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Szczelinomierz podstawowy: %1 szt., od %2 do %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Szczelinomierz metryczny: %1 szt., od %2 do %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Szczelinomierz calowy: %1 szt., od %2 do %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Płytki wzorcowe metryczne: %1 szt., od %2 do %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Zastępuje zapas typowym kompletem; najpierw pyta</translation>
     </message>
@@ -1125,14 +1118,62 @@ Zadany mimośród %3.</translation>
         <translation>Dodaje podkładkę w podanej liczbie sztuk; podkładce już na liście ustawia tę liczbę sztuk</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Zastąpić obecny zapas (płytek: %1) tym kompletem?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Zacznij od kompletu</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Szczelinomierz podstawowy: %n listek, od %1 do %2</numerusform>
+            <numerusform>Szczelinomierz podstawowy: %n listki, od %1 do %2</numerusform>
+            <numerusform>Szczelinomierz podstawowy: %n listków, od %1 do %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Szczelinomierz metryczny: %n listek, od %1 do %2</numerusform>
+            <numerusform>Szczelinomierz metryczny: %n listki, od %1 do %2</numerusform>
+            <numerusform>Szczelinomierz metryczny: %n listków, od %1 do %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Szczelinomierz calowy: %n listek, od %1 do %2</numerusform>
+            <numerusform>Szczelinomierz calowy: %n listki, od %1 do %2</numerusform>
+            <numerusform>Szczelinomierz calowy: %n listków, od %1 do %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Płytki wzorcowe metryczne: %n płytka, od %1 do %2</numerusform>
+            <numerusform>Płytki wzorcowe metryczne: %n płytki, od %1 do %2</numerusform>
+            <numerusform>Płytki wzorcowe metryczne: %n płytek, od %1 do %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Ten zakres ma więcej niż %1 wiersz: zwiększ krok.</numerusform>
+            <numerusform>Ten zakres ma więcej niż %1 wiersze: zwiększ krok.</numerusform>
+            <numerusform>Ten zakres ma więcej niż %1 wierszy: zwiększ krok.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Zastąpić obecny zapas (%n płytka) tym kompletem?
+%1</numerusform>
+            <numerusform>Zastąpić obecny zapas (%n płytki) tym kompletem?
+%1</numerusform>
+            <numerusform>Zastąpić obecny zapas (%n płytek) tym kompletem?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -720,6 +720,19 @@ O autor não garante que:
     </message>
 </context>
 <context>
+    <name>Unit</name>
+    <message>
+        <source>inch</source>
+        <extracomment>The inch&apos;s name in a column title or a label, &quot;Offset (inch)&quot;, and after an entry, &quot;Stacks within [0.002] inch&quot;: a word or an abbreviation that reads in both, as &quot;mm&quot; does</extracomment>
+        <translation>pol.</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <extracomment>The inch&apos;s name after &quot;in&quot; in a sentence: &quot;Part diameter 2.000&quot;, jaw width 0.500&quot;, in inches.&quot;</extracomment>
+        <translation>polegadas</translation>
+    </message>
+</context>
+<context>
     <name>Warning</name>
     <message>
         <source>With these settings<byte value="xd"/>work piece may fall through unpacked jaws.</source>
@@ -901,7 +914,7 @@ O autor não garante que:
     <name>kestrova::ui::TChuckDrawing</name>
     <message>
         <source>high</source>
-        <translation>alto</translation>
+        <translation>ponto alto</translation>
     </message>
     <message>
         <source>runs now</source>
@@ -960,10 +973,6 @@ Excentricidade desejada %3.</translation>
     <message>
         <source>The chuck&apos;s error alone gives the offset wanted: no shim is needed.</source>
         <translation>Só o erro da placa já dá a excentricidade desejada: nenhum calço é necessário.</translation>
-    </message>
-    <message>
-        <source>Without a shim the chuck alone sets the part %1 off centre in the shim&apos;s direction, further than the %2 wanted: no shim under this jaw can give the offset.</source>
-        <translation>Sem calço, a placa sozinha já desloca a peça %1 do centro na direção do calço, mais do que os %2 desejados: nenhum calço sob esta castanha pode dar a excentricidade.</translation>
     </message>
     <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
@@ -1037,6 +1046,10 @@ Excentricidade desejada %3.</translation>
         <source>Jaw 1, the one packed</source>
         <translation>Castanha 1, com o calço</translation>
     </message>
+    <message>
+        <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
+        <translation>Sem calço, a placa sozinha já desloca a peça %1 do centro, para longe da castanha calçada, mais do que os %2 desejados: nenhum calço sob esta castanha pode dar a excentricidade.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TForm1</name>
@@ -1083,10 +1096,6 @@ Excentricidade desejada %3.</translation>
         <translation>A primeira excentricidade não pode ser maior que a última.</translation>
     </message>
     <message>
-        <source>That range has more than %1 rows: make the step larger.</source>
-        <translation>Esse intervalo tem mais de %1 linhas: aumente o passo.</translation>
-    </message>
-    <message>
         <source>No printer is installed. Save as PDF keeps the chart as a file to print elsewhere.</source>
         <translation>Nenhuma impressora está instalada. “Salvar como PDF” guarda a tabela em um arquivo para imprimir em outro lugar.</translation>
     </message>
@@ -1100,22 +1109,6 @@ Excentricidade desejada %3.</translation>
         <translation>Tabela de calços</translation>
     </message>
     <message>
-        <source>The first feeler set: %1 blades, %2 to %3</source>
-        <translation>Calibre de lâminas básico: %1 lâminas, %2 a %3</translation>
-    </message>
-    <message>
-        <source>Metric feeler set: %1 blades, %2 to %3</source>
-        <translation>Calibre de lâminas métrico: %1 lâminas, %2 a %3</translation>
-    </message>
-    <message>
-        <source>Inch feeler set: %1 blades, %2 to %3</source>
-        <translation>Calibre de lâminas em polegadas: %1 lâminas, %2 a %3</translation>
-    </message>
-    <message>
-        <source>Metric gauge blocks: %1 pieces, %2 to %3</source>
-        <translation>Blocos-padrão métricos: %1 blocos, %2 a %3</translation>
-    </message>
-    <message>
         <source>Replaces the stock with a common set; asks first</source>
         <translation>Substitui o estoque por um jogo padrão; pergunta antes</translation>
     </message>
@@ -1124,14 +1117,55 @@ Excentricidade desejada %3.</translation>
         <translation>Adiciona o calço na quantidade indicada; um calço já listado passa a ter essa quantidade</translation>
     </message>
     <message>
-        <source>Replace your stock of %1 blades with this set?
-%2</source>
-        <translation>Substituir o seu estoque de %1 lâminas por este jogo?
-%2</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Começar com um jogo</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first feeler set: %n blade(s), %1 to %2</source>
+        <extracomment>A common set in the Start from menu: how many blades, the thinnest and the thickest</extracomment>
+        <translation>
+            <numerusform>Calibre de lâminas básico: %n lâmina, %1 a %2</numerusform>
+            <numerusform>Calibre de lâminas básico: %n lâminas, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Calibre de lâminas métrico: %n lâmina, %1 a %2</numerusform>
+            <numerusform>Calibre de lâminas métrico: %n lâminas, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inch feeler set: %n blade(s), %1 to %2</source>
+        <translation>
+            <numerusform>Calibre de lâminas em polegadas: %n lâmina, %1 a %2</numerusform>
+            <numerusform>Calibre de lâminas em polegadas: %n lâminas, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric gauge blocks: %n piece(s), %1 to %2</source>
+        <translation>
+            <numerusform>Blocos-padrão métricos: %n bloco, %1 a %2</numerusform>
+            <numerusform>Blocos-padrão métricos: %n blocos, %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>That range has more than %1 row(s): make the step larger.</source>
+        <extracomment>%1 is the most rows a chart has (10,000), written with the user&apos;s thousands separator; the plural form follows it</extracomment>
+        <translation>
+            <numerusform>Esse intervalo tem mais de %1 linha: aumente o passo.</numerusform>
+            <numerusform>Esse intervalo tem mais de %1 linhas: aumente o passo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace your stock of %n blade(s) with this set?
+%1</source>
+        <translation>
+            <numerusform>Substituir o seu estoque de %n lâmina por este jogo?
+%1</numerusform>
+            <numerusform>Substituir o seu estoque de %n lâminas por este jogo?
+%1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

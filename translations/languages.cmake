@@ -19,7 +19,9 @@ set(KESTROVA_LANGUAGES
 )
 
 set(KESTROVA_LANGUAGE_CODES "")
-set(KESTROVA_TS_FILES "")
+# English's plural forms ("%n blade(s)" as "1 blade", "2 blades"), built in
+# with the translations but no language of the menu's.
+set(KESTROVA_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/kestrova_en.ts)
 foreach(language ${KESTROVA_LANGUAGES})
     string(REPLACE "|" ";" fields "${language}")
     list(GET fields 0 code)

@@ -206,7 +206,7 @@ std::string noShimGivesIt(const Request &request, const calc::DialCorrection &fo
     const bool shimIn = request.packing != 0;
     std::string text = shimIn ? "The part runs at an offset of " + length(shown.runsAt) + " where the shim packs for "
             + length(shown.shimPacksFor) + ": without a shim the chuck alone sets the part " + length(shown.chuckError)
-            + " off centre in the shim's direction, further than the " + length(request.offset)
+            + " off centre, away from the packed jaw, further than the " + length(request.offset)
             + " wanted; no shim under this jaw gives it."
                               : "The part runs at an offset of " + length(shown.runsAt)
             + " with no shim in: the chuck alone sets it that far off centre, away from the jaw to be packed, "

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -38,6 +40,7 @@ using settings::userNumberFormat;
 
 namespace {
 constexpr QSize kClientSize{393, 283};
+constexpr int kButtonGap = 4; // between the buttons along the bottom, as designed
 const QString kRegKey = QStringLiteral("Software\\Kestrova");
 
 // The set-up illustration's captions, as the SVG writes them; the picture
@@ -69,6 +72,24 @@ void fitAboutCentre(QLabel *label, const QRect &designed, int columnLeft, int co
     label->setGeometry(box);
 }
 
+// A button whose word is wider than its designed box leaves it to grow
+// leftward, its right edge kept, no further than `leftmost`.
+void growLeftward(QPushButton *button, const QRect &designed, int leftmost)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = designed;
+    option.text = button->text();
+    // What the style (the skin's border and padding) takes of the box.
+    const int frame =
+        designed.width() - button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int needed = button->fontMetrics().boundingRect(QString(button->text()).remove(QLatin1Char('&'))).width();
+    QRect box = designed;
+    if (needed + frame > designed.width())
+        box.setLeft(std::max(designed.right() + 1 - needed - frame, leftmost));
+    button->setGeometry(box);
+}
+
 } // namespace
 
 TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stores, QWidget *parent)
@@ -81,6 +102,7 @@ TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stor
     setFixedSize(kClientSize);
     for (QLabel *caption : {ui->Label4, ui->Label6, ui->Label7, ui->Label8, static_cast<QLabel *>(ui->sWebLabel3)})
         m_designed.append({caption, caption->geometry()});
+    m_aboutDesigned = ui->Button4->geometry();
 
     ui->sWebLabel3->setURL(QString::fromUtf8(build::kMakerUrl));
     buildTools();
@@ -198,6 +220,11 @@ void TForm1::retranslate()
         else
             fitAboutCentre(caption, designed, 2, imageLeft - 2);
     }
+    // The About button likewise, leftward into the room beside Calculate.
+    if (currentLanguage() == QLatin1String("en"))
+        ui->Button4->setGeometry(m_aboutDesigned);
+    else
+        growLeftward(ui->Button4, m_aboutDesigned, ui->Button3->geometry().right() + 1 + kButtonGap);
     retranslateMenu();
 }
 

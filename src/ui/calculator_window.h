@@ -146,6 +146,7 @@ private:
     QDialog *m_about = nullptr;
     QString m_language;
     QList<std::pair<QLabel *, QRect>> m_designed; // captions and their boxes in the form
+    QRect m_aboutDesigned;                        // the About button's box in the form
 };
 
 } // namespace kestrova::ui

@@ -1,5 +1,6 @@
 #include "chart_page.h"
 
+#include "languages.h"
 #include "stack_text.h"
 
 #include <QCoreApplication>
@@ -182,8 +183,8 @@ QString chartAsHtml(const ChartPage &page, const calc::NumberFormat &format, con
     out += QStringLiteral("<p>%1</p>")
                .arg(QCoreApplication::translate("ShimChart", "%1, in %2. %3")
                         .toHtmlEscaped()
-                        .arg(partLine(page, format).toHtmlEscaped(), unitNameOf(page.unitIndex),
-                            QLocale().toString(date, QLocale::LongFormat).toHtmlEscaped()));
+                        .arg(partLine(page, format).toHtmlEscaped(), unitInSentenceOf(page.unitIndex).toHtmlEscaped(),
+                            languageLocale().toString(date, QLocale::LongFormat).toHtmlEscaped()));
     out += QStringLiteral("<p>%1</p>").arg(limitLine(page, format).toHtmlEscaped());
     out += QStringLiteral("<p>%1</p>").arg(stackChoiceLine(page.within, format).toHtmlEscaped());
     appendHtmlTable(

@@ -166,7 +166,7 @@ void TDialCorrection::describeCorrection()
         break;
     case Outcome::NoShimGivesIt:
         if (*shimUsed != 0)
-            reason = tr("Without a shim the chuck alone sets the part %1 off centre in the shim's direction, further "
+            reason = tr("Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further "
                         "than the %2 wanted: no shim under this jaw can give the offset.")
                          .arg(length(found.shown.chuckError), length(m_wantedOffset));
         else

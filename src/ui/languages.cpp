@@ -51,6 +51,17 @@ bool isOurs(const QString &code)
 // "de" from "de_DE", "pt" from "pt_BR".
 QString languagePart(const QString &code) { return code.section(QLatin1Char('_'), 0, 0); }
 
+// English's own plural forms, "1 blade" and "2 blades" for the source's
+// "%n blade(s)": the one translation the windows always have, installed as
+// the application starts and asked last, after the language spoken.
+void installEnglishPlurals()
+{
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/kestrova/i18n/kestrova_en")))
+        QCoreApplication::installTranslator(english);
+}
+Q_COREAPP_STARTUP_FUNCTION(installEnglishPlurals)
+
 } // namespace
 
 QList<Language> languages()
@@ -83,6 +94,14 @@ QString chooseLanguage(const QString &stored, const QStringList &uiLanguages)
 }
 
 QString currentLanguage() { return installed().code; }
+
+QLocale languageLocale()
+{
+    const QLocale system = QLocale::system();
+    const QLocale spoken(currentLanguage());
+    const QLocale::Language systemLanguage = system.language() == QLocale::C ? QLocale::English : system.language();
+    return systemLanguage == spoken.language() ? system : spoken;
+}
 
 QString qtTranslationsFolder()
 {

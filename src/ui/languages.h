@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 namespace kestrova::ui {
 
 // The languages the windows speak. English is the program's own text and
-// the fallback; every other language is a translation built into the
+// the fallback (with its plural forms from translations/kestrova_en.ts,
+// always installed); every other language is a translation built into the
 // program, listed in translations/languages.cmake.
 struct Language {
     QString code; // as Qt names it: "de", "pt_BR", "en"
@@ -25,6 +27,12 @@ QString chooseLanguage(const QString &stored, const QStringList &uiLanguages);
 
 // The language the windows speak now ("en" until another is set).
 QString currentLanguage();
+
+// The locale that writes dates on paper in the language the windows speak:
+// the system's where it is of that language, keeping its country's way
+// ("de_AT" writes "Jänner"), else the language's own. The C locale counts
+// as English. Numbers keep the user's own format whatever the language.
+QLocale languageLocale();
 
 // Speaks `code` from now on: installs its translation of Kestrova and Qt's
 // own translation for the standard dialogs and buttons, which sends every

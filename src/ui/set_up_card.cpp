@@ -1,5 +1,6 @@
 #include "set_up_card.h"
 
+#include "languages.h"
 #include "paper_output.h"
 #include "window_lengths.h"
 
@@ -38,8 +39,8 @@ QString escaped(const QString &text) { return text.toHtmlEscaped().replace(QLati
 QString headingHtml(const SetUpCard &card, const QDate &date, int page, int pages)
 {
     QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(escaped(card.title));
-    html +=
-        QStringLiteral("<p>%1 %2</p>").arg(escaped(card.part), escaped(QLocale().toString(date, QLocale::LongFormat)));
+    html += QStringLiteral("<p>%1 %2</p>")
+                .arg(escaped(card.part), escaped(languageLocale().toString(date, QLocale::LongFormat)));
     if (pages > 1) {
         //: Under the heading of a set-up card that takes more than one page
         html += QStringLiteral("<p>%1</p>")
@@ -135,7 +136,7 @@ QString cardPartLine(const calc::PartInJaws &part, int unitIndex, const calc::Nu
 {
     return QCoreApplication::translate("SetUpCard", "Part diameter %1, jaw width %2, in %3.")
         .arg(lengthWithMark(part.diameter, unitIndex, format), lengthWithMark(part.width, unitIndex, format),
-            unitNameOf(unitIndex));
+            unitInSentenceOf(unitIndex));
 }
 
 void paintSetUpCard(const SetUpCard &card, QPagedPaintDevice &device, const QDate &date)

@@ -115,20 +115,22 @@ void fillTable(QTableWidget *table, const QStringList &header, std::size_t rows,
 QString setName(calc::CommonStock set, int unitIndex)
 {
     const std::vector<calc::StockShim> stock = calc::commonStock(set, unitOf(unitIndex));
-    const QString count = QString::number(stock.size());
+    const int count = static_cast<int>(stock.size());
     const auto blade = [](const calc::StockShim &shim) {
         return lengthWithMark(shim.count, shim.unit == calc::Unit::Inch ? 0 : 1, userNumberFormat());
     };
     const QString thinnest = blade(stock.front()), thickest = blade(stock.back()); // kept thinnest first
+    // %n, the count, takes the plural form its number needs in each language.
     switch (set) {
     case calc::CommonStock::StartingFeelers:
-        return TShimChart::tr("The first feeler set: %1 blades, %2 to %3").arg(count, thinnest, thickest);
+        //: A common set in the Start from menu: how many blades, the thinnest and the thickest
+        return TShimChart::tr("The first feeler set: %n blade(s), %1 to %2", nullptr, count).arg(thinnest, thickest);
     case calc::CommonStock::MetricFeelers:
-        return TShimChart::tr("Metric feeler set: %1 blades, %2 to %3").arg(count, thinnest, thickest);
+        return TShimChart::tr("Metric feeler set: %n blade(s), %1 to %2", nullptr, count).arg(thinnest, thickest);
     case calc::CommonStock::InchFeelers:
-        return TShimChart::tr("Inch feeler set: %1 blades, %2 to %3").arg(count, thinnest, thickest);
+        return TShimChart::tr("Inch feeler set: %n blade(s), %1 to %2", nullptr, count).arg(thinnest, thickest);
     case calc::CommonStock::GaugeBlocks:
-        return TShimChart::tr("Metric gauge blocks: %1 pieces, %2 to %3").arg(count, thinnest, thickest);
+        return TShimChart::tr("Metric gauge blocks: %n piece(s), %1 to %2", nullptr, count).arg(thinnest, thickest);
     }
     return {};
 }
@@ -298,7 +300,10 @@ void TShimChart::showOffsets()
     else if (*from > *to)
         problem = tr("The first offset must not be above the last.");
     else if (calc::rowCount({*from, *to, *step}) > calc::kMostChartRows)
-        problem = tr("That range has more than %1 rows: make the step larger.")
+        //: %1 is the most rows a chart has (10,000), written with the user's thousands separator; the plural
+        //: form follows it
+        problem = tr("That range has more than %1 row(s): make the step larger.", nullptr,
+            static_cast<int>(calc::kMostChartRows))
                       .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat())));
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
@@ -472,6 +477,15 @@ void TShimChart::showPackings()
     // Each column as wide as its title and numbers (a long title in another
     // language widens its column rather than being cut).
     ui->tPackings->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // And the table as wide as its columns, with room for the scroll bar a
+    // full drawer brings: the offsets chart beside it gives the room, so
+    // the count held is never scrolled out of view.
+    const QAbstractItemView *view = ui->tPackings;
+    int columns = 0;
+    for (int c = 0; c < ui->tPackings->columnCount(); ++c)
+        columns += std::max(ui->tPackings->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+    ui->tPackings->setMinimumWidth(
+        columns + ui->tPackings->verticalScrollBar()->sizeHint().width() + 2 * ui->tPackings->frameWidth());
 }
 
 QString TShimChart::ShimStock() const
@@ -576,8 +590,9 @@ void TShimChart::StartFromClick(QObject *Sender)
         return; // the stock is that set already
     if (!m_stock.empty()) {
         // Nothing the user stored goes by a slip of the mouse.
-        const QString question = tr("Replace your stock of %1 blades with this set?\n%2")
-                                     .arg(QString::number(bladeCount(m_stock)), setName(set, m_page.unitIndex));
+        const QString question =
+            tr("Replace your stock of %n blade(s) with this set?\n%1", nullptr, bladeCount(m_stock))
+                .arg(setName(set, m_page.unitIndex));
         if (QMessageBox::question(
                 this, tr("Start from a set"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)

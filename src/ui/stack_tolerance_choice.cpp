@@ -111,6 +111,9 @@ void StackToleranceChoice::retranslate()
     m_unit->setAccessibleName(tr("Unit of the tolerance"));
     //: The tooltip of the unit beside the tolerance of a stack
     m_unit->setToolTip(tr("The unit the tolerance is in, whatever the window's unit"));
+    // The unit box names the units in the window's language.
+    m_unit->setItemText(0, unitNameOf(0));
+    m_unit->setItemText(1, unitNameOf(1));
 }
 
 void StackToleranceChoice::notify()

@@ -14,8 +14,12 @@ namespace kestrova::ui {
 // calculator's unit index (0 inch, any other mm).
 
 calc::Unit unitOf(int unitIndex);
-// "inch" or "mm".
+// The unit's name in the language the windows speak, as a column title, a
+// label or the word after an entry writes it: "inch" ("Zoll"), "mm".
 QString unitNameOf(int unitIndex);
+// The unit as a sentence names it after "in": "in inches" ("in Zoll",
+// "w calach") gives "inches", "in mm" "mm".
+QString unitInSentenceOf(int unitIndex);
 
 // "50.000mm": a length with its unit mark, every digit written, so that a
 // number on a chart can be typed back in as the same length.

@@ -130,10 +130,10 @@ const CommandLineCase kCases[] = {
             "0.3"},
         4, "",
         "The part runs at an offset of 0.150mm where the shim packs for 0.050mm: without a shim the chuck alone sets "
-        "the part 0.100mm off centre in the shim's direction, further than the 0.050mm wanted; no shim under this "
+        "the part 0.100mm off centre, away from the packed jaw, further than the 0.050mm wanted; no shim under this "
         "jaw gives it. With the shim taken out, 0.075mm under jaw 2 and 0.075mm under jaw 3 give it (kestrova-cli "
         "shims).\n"},
-    // With no shim in there is no shim's direction, nor a shim to take out.
+    // With no shim in there is no packed jaw yet, nor a shim to take out.
     {"CorrectNoShimInGivesIt",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0", "--packing", "0", "--reading", "4"}, 4,
         "",

@@ -203,8 +203,8 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                       << "0.150mm"
                                       << "0.100mm"
                                       << "none"
-                                      << "Without a shim the chuck alone sets the part 0.100mm off centre in the "
-                                         "shim's direction, further than the 0.050mm wanted: no shim under this jaw "
+                                      << "Without a shim the chuck alone sets the part 0.100mm off centre, away "
+                                         "from the packed jaw, further than the 0.050mm wanted: no shim under this jaw "
                                          "can give the offset.\nTake the shim out and put 0.075mm under jaw 2 and "
                                          "0.075mm under jaw 3.";
     QTest::newRow("the figures shown add up") << calc::TenThousandths{20000} << "3"

@@ -1,5 +1,6 @@
-// Every window fits every language Kestrova speaks: no label, button,
-// option, frame or column title is cut off. Run at 100 % and, registered a second
+// Every window fits every language Kestrova speaks, in the skin the program
+// wears: no label, button, option, frame or column title is cut off, nor a
+// column scrolled out of view. Run at 100 % and, registered a second
 // time with QT_SCALE_FACTOR=1.5, at 150 %. The calculator window keeps its
 // bottom row of buttons in every language, and its English layout exactly,
 // whatever language was spoken before.
@@ -10,8 +11,10 @@
 #include <fonts.h>
 #include <languages.h>
 #include <shim_chart_window.h>
+#include <shim_stock.h>
 #include <shims_on_any_jaw_window.h>
 #include <skin_manager.h>
+#include <store_locations.h>
 #include <test_environment.h>
 
 #include <QAbstractButton>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -42,6 +46,27 @@ int widestLine(const QWidget *widget, const QString &text)
         widest = std::max(widest, widget->fontMetrics().boundingRect(QString(line).remove(QLatin1Char('&'))).width());
     return widest;
 }
+
+// The width a button leaves its text, as the style (the skin's style
+// sheet over Fusion) lays the label out: inside the border and padding,
+// less the arrow of a button with a menu.
+int buttonTextRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.features = button->menu() != nullptr ? QStyleOptionButton::HasMenu : QStyleOptionButton::None;
+    const QStyle *style = button->style();
+    int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (button->menu() != nullptr)
+        room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    return room;
+}
+
+// The columns at the end of a table that may run past its view, scrolled
+// across to: the offsets chart's stacks (and their offsets after them),
+// as long as the stock makes them.
+int openEndedColumns(const QTableWidget *table) { return table->objectName() == QLatin1String("tOffsets") ? 2 : 0; }
 
 // What of `window` does not fit, one line each: empty when everything does.
 QStringList cutOff(const QWidget *window)
@@ -100,21 +125,32 @@ QStringList cutOff(const QWidget *window)
         } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
             if (button->text().isEmpty())
                 continue;
-            // The text and the style's margin on each side; the style's
-            // smallest width for a button is no need of the text.
-            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            const int needed = widestLine(button, button->text()) + margin;
-            if (needed > button->width() + kSlack)
-                report(button, button->text(), needed, button->width());
+            // The text in what the style leaves inside the button: the
+            // skin's border and padding, and a menu's arrow.
+            const int room = buttonTextRoom(button);
+            const int needed = widestLine(button, button->text());
+            if (needed > room + kSlack)
+                report(button, button->text(), needed, room);
         } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
-            // Column titles, each in its section with the style's margins.
+            // Column titles, each in its section with the style's margins,
+            // and each section in view: a column the table opens scrolled
+            // away from is as good as missing.
             const QHeaderView *header = table->horizontalHeader();
             const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int inView = table->viewport()->width();
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QString title = table->horizontalHeaderItem(column)->text();
                 const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
                 if (needed > header->sectionSize(column) + kSlack)
                     report(table, title, needed, header->sectionSize(column));
+                if (column < table->columnCount() - openEndedColumns(table)) {
+                    const int right = header->sectionPosition(column) + header->sectionSize(column);
+                    if (right > inView + kSlack)
+                        found << QStringLiteral("%1 (QTableWidget) column \"%2\" ends at %3, out of the %4 in view")
+                                     .arg(table->objectName(), title)
+                                     .arg(right)
+                                     .arg(inView);
+                }
             }
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
             if (frame->title().isEmpty())
@@ -161,6 +197,12 @@ void TranslationFitTest::initTestCase()
     app::SkinManager skins;
     skins.setSkinDirectory(QString());
     QCOMPARE(skins.activate(app::kDefaultSkinName, {}), app::kDefaultSkinName);
+    // A full drawer, the metric feeler set: the stock table scrolls down.
+    const auto store = settings::openRegistryStore(m_stores.locations(), u"Software\\Kestrova\\ShimChart");
+    store->write(u"ShimStock",
+        calc::shimStockText(
+            calc::commonStock(calc::CommonStock::MetricFeelers, calc::Unit::Millimetre), calc::Unit::Millimetre));
+    store->close();
 }
 
 void TranslationFitTest::windowFits_data()
