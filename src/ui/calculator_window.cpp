@@ -72,22 +72,17 @@ void fitAboutCentre(QLabel *label, const QRect &designed, int columnLeft, int co
     label->setGeometry(box);
 }
 
-// A button whose word is wider than its designed box leaves it to grow
-// leftward, its right edge kept, no further than `leftmost`.
-void growLeftward(QPushButton *button, const QRect &designed, int leftmost)
+// The width a button's word needs, with what the style (the skin's border
+// and padding) takes of its box.
+int widthNeeded(QPushButton *button, const QRect &designed)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.rect = designed;
     option.text = button->text();
-    // What the style (the skin's border and padding) takes of the box.
     const int frame =
         designed.width() - button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const int needed = button->fontMetrics().boundingRect(QString(button->text()).remove(QLatin1Char('&'))).width();
-    QRect box = designed;
-    if (needed + frame > designed.width())
-        box.setLeft(std::max(designed.right() + 1 - needed - frame, leftmost));
-    button->setGeometry(box);
+    return button->fontMetrics().boundingRect(QString(button->text()).remove(QLatin1Char('&'))).width() + frame;
 }
 
 } // namespace
@@ -103,6 +98,7 @@ TForm1::TForm1(calc::StoredLengths &values, const settings::StoreLocations &stor
     for (QLabel *caption : {ui->Label4, ui->Label6, ui->Label7, ui->Label8, static_cast<QLabel *>(ui->sWebLabel3)})
         m_designed.append({caption, caption->geometry()});
     m_aboutDesigned = ui->Button4->geometry();
+    m_toolsDesigned = ui->Button5->geometry();
 
     ui->sWebLabel3->setURL(QString::fromUtf8(build::kMakerUrl));
     buildTools();
@@ -220,11 +216,20 @@ void TForm1::retranslate()
         else
             fitAboutCentre(caption, designed, 2, imageLeft - 2);
     }
-    // The About button likewise, leftward into the room beside Calculate.
-    if (currentLanguage() == QLatin1String("en"))
-        ui->Button4->setGeometry(m_aboutDesigned);
-    else
-        growLeftward(ui->Button4, m_aboutDesigned, ui->Button3->geometry().right() + 1 + kButtonGap);
+    // The About button likewise, leftward into the Tools button's room as
+    // far as the Tools button keeps room for its own word.
+    QRect about = m_aboutDesigned;
+    QRect tools = m_toolsDesigned;
+    if (currentLanguage() != QLatin1String("en")) {
+        const int aboutNeeds = widthNeeded(ui->Button4, about);
+        if (aboutNeeds > about.width()) {
+            const int leftmost = tools.left() + widthNeeded(ui->Button5, tools) + kButtonGap;
+            about.setLeft(std::max(about.right() + 1 - aboutNeeds, std::min(leftmost, about.left())));
+            tools.setRight(about.left() - kButtonGap - 1);
+        }
+    }
+    ui->Button4->setGeometry(about);
+    ui->Button5->setGeometry(tools);
     retranslateMenu();
 }
 

@@ -147,6 +147,7 @@ private:
     QString m_language;
     QList<std::pair<QLabel *, QRect>> m_designed; // captions and their boxes in the form
     QRect m_aboutDesigned;                        // the About button's box in the form
+    QRect m_toolsDesigned;                        // the Tools button's box in the form
 };
 
 } // namespace kestrova::ui

@@ -241,21 +241,22 @@ void TranslationFitTest::windowFits()
     const QStringList problems = cutOff(tested);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     if (tested == &calculator) {
-        // The bottom row in its designed boxes, the Tools button between
-        // Calculate and About: only the captions over the entries may grow.
-        QStringList row;
-        for (const char *name : {"Button3", "Button5", "Button4", "Button2"}) {
-            const QRect box = calculator.findChild<QPushButton *>(QLatin1String(name))->geometry();
-            row << QStringLiteral("%1 %2,%3 %4x%5")
-                       .arg(QLatin1String(name))
-                       .arg(box.x())
-                       .arg(box.y())
-                       .arg(box.width())
-                       .arg(box.height());
+        // The bottom row: Calculate and Exit in their designed boxes; Tools
+        // from its designed left edge and About to its designed right edge,
+        // About growing leftward into the Tools button's room where its word
+        // needs it, 4 pixels apart.
+        const auto box = [&](const char *name) {
+            return calculator.findChild<QPushButton *>(QLatin1String(name))->geometry();
+        };
+        QCOMPARE(box("Button3"), QRect(7, 236, 105, 25));
+        QCOMPARE(box("Button2"), QRect(287, 236, 100, 25));
+        QCOMPARE(box("Button5").left(), 116);
+        QCOMPARE(box("Button4").right(), 282);
+        QCOMPARE(box("Button4").left() - box("Button5").right() - 1, 4);
+        for (const char *name : {"Button5", "Button4"}) {
+            QCOMPARE(box(name).top(), 236);
+            QCOMPARE(box(name).height(), 25);
         }
-        QCOMPARE(row.join(QStringLiteral("; ")),
-            QStringLiteral(
-                "Button3 7,236 105x25; Button5 116,236 95x25; Button4 215,236 68x25; Button2 287,236 100x25"));
     }
 }
 
