@@ -200,6 +200,11 @@
         <source>About</source>
         <translation>O programu</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <extracomment>The calculator&apos;s button that opens the menu of every tool</extracomment>
+        <translation>Nástroje</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -293,6 +298,28 @@ Autor nezaručuje, že:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the box that says the guide could not be shown (Help, F1)</extracomment>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of Kestrova. It was looked for in:
+%1</source>
+        <extracomment>Shown for Help (F1) when the guide&apos;s pages are not found; %1 lists the folders looked in, one a line</extracomment>
+        <translation>Příručka není s touto kopií programu Kestrova nainstalována. Hledala se v:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened the guide. Open this page in one:
+%1</source>
+        <extracomment>Shown for Help (F1) when no web browser opened the guide&apos;s page; %1 is the page&apos;s file, to open by hand</extracomment>
+        <translation>Žádný prohlížeč příručku neotevřel. Otevřete tuto stránku v prohlížeči:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Illustration</name>
     <message>
         <source>Offset Required</source>
@@ -364,6 +391,11 @@ Autor nezaručuje, že:
     <message>
         <source>Set-up card.pdf</source>
         <translation>Seřizovací karta.pdf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under the heading of a set-up card that takes more than one page</extracomment>
+        <translation>Strana %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -717,6 +749,11 @@ Autor nezaručuje, že:
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Každá sestava má co nejméně listů v toleranci %1 od své podložky; kde taková není, je to nejbližší sestava.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -889,6 +926,16 @@ Autor nezaručuje, že:
         <source>no shim</source>
         <translation>bez podložky</translation>
     </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck&apos;s error taken off, the part must be packed %3 toward %4°; the largest offset in that direction before they meet: %5.</source>
+        <extracomment>Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Podložky pod čelistmi %1 a %2 by se dotkly: aby obrobek běžel podle požadavku, musí být po odečtení chyby sklíčidla podložkami vyosen o %3 ve směru %4°; největší excentricita v tomto směru, než se dotknou: %5.</translation>
+    </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet. The largest offset toward %3° before they meet: %4.</source>
+        <extracomment>Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Podložky pod čelistmi %1 a %2 by se dotkly. Největší excentricita ve směru %3°, než se dotknou: %4.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -907,6 +954,16 @@ Autor nezaručuje, že:
     <message>
         <source>Tolerance of a stack</source>
         <translation>Tolerance sestavy</translation>
+    </message>
+    <message>
+        <source>Unit of the tolerance</source>
+        <extracomment>Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window&apos;s unit</extracomment>
+        <translation>Jednotka tolerance</translation>
+    </message>
+    <message>
+        <source>The unit the tolerance is in, whatever the window&apos;s unit</source>
+        <extracomment>The tooltip of the unit beside the tolerance of a stack</extracomment>
+        <translation>Jednotka tolerance bez ohledu na jednotku okna</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1136,11 @@ Požadovaná excentricita %3.</translation>
         <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
         <translation>Jazyk</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The last item of the calculator&apos;s menus: opens the guide&apos;s page on this window in the browser</extracomment>
+        <translation>Nápověda</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TShimChart</name>
@@ -1172,6 +1234,31 @@ Požadovaná excentricita %3.</translation>
             <numerusform>Nahradit vaši zásobu (%n listů) touto sadou?
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Working out the stack of blades for each row…</source>
+        <extracomment>Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart</extracomment>
+        <translation>Počítá se sestava pro každý řádek…</translation>
+    </message>
+    <message>
+        <source>Give the shim&apos;s thickness, more than 0, to add it.</source>
+        <extracomment>Under the shim entry when Add is pressed with no thickness, or 0, in it</extracomment>
+        <translation>Zadejte tloušťku podložky větší než 0, abyste ji přidali.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 already.</source>
+        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <translation>Zásoba už obsahuje %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 different shims, as many as a chart lists: remove one first.</source>
+        <extracomment>Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds</extracomment>
+        <translation>Zásoba obsahuje %1 různých podložek, tolik, kolik tabulka uvede: nejprve jednu odeberte.</translation>
+    </message>
+    <message>
+        <source>Select the shims to remove in the table first.</source>
+        <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
+        <translation>Nejprve v tabulce vyberte podložky k odebrání.</translation>
     </message>
 </context>
 </TS>

@@ -200,6 +200,11 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <extracomment>The calculator&apos;s button that opens the menu of every tool</extracomment>
+        <translation>Outils</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -295,6 +300,28 @@ L&apos;auteur ne garantit pas&#xa0;:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the box that says the guide could not be shown (Help, F1)</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of Kestrova. It was looked for in:
+%1</source>
+        <extracomment>Shown for Help (F1) when the guide&apos;s pages are not found; %1 lists the folders looked in, one a line</extracomment>
+        <translation>Le guide n&apos;est pas installé avec cet exemplaire de Kestrova. Il a été cherché dans :
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened the guide. Open this page in one:
+%1</source>
+        <extracomment>Shown for Help (F1) when no web browser opened the guide&apos;s page; %1 is the page&apos;s file, to open by hand</extracomment>
+        <translation>Aucun navigateur n&apos;a ouvert le guide. Ouvrez cette page dans un navigateur :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Illustration</name>
     <message>
         <source>Offset Required</source>
@@ -366,6 +393,11 @@ L&apos;auteur ne garantit pas&#xa0;:
     <message>
         <source>Set-up card.pdf</source>
         <translation>Fiche de montage.pdf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under the heading of a set-up card that takes more than one page</extracomment>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -719,6 +751,11 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Chaque empilage compte le moins de lames possible à %1 près de sa cale, ou à défaut est le plus proche.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -891,6 +928,16 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>no shim</source>
         <translation>sans cale</translation>
     </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck&apos;s error taken off, the part must be packed %3 toward %4°; the largest offset in that direction before they meet: %5.</source>
+        <extracomment>Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Les cales sous les mors %1 et %2 se toucheraient : pour tourner à la position voulue, erreur du mandrin déduite, il faudrait caler la pièce pour une excentration de %3 vers %4° ; la plus grande excentration dans cette direction avant qu&apos;elles se touchent : %5.</translation>
+    </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet. The largest offset toward %3° before they meet: %4.</source>
+        <extracomment>Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Les cales sous les mors %1 et %2 se toucheraient. La plus grande excentration vers %3° avant qu&apos;elles se touchent : %4.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -909,6 +956,16 @@ L&apos;auteur ne garantit pas&#xa0;:
     <message>
         <source>Tolerance of a stack</source>
         <translation>Tolérance d&apos;un empilage</translation>
+    </message>
+    <message>
+        <source>Unit of the tolerance</source>
+        <extracomment>Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window&apos;s unit</extracomment>
+        <translation>Unité de la tolérance</translation>
+    </message>
+    <message>
+        <source>The unit the tolerance is in, whatever the window&apos;s unit</source>
+        <extracomment>The tooltip of the unit beside the tolerance of a stack</extracomment>
+        <translation>L&apos;unité de la tolérance, quelle que soit celle de la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1138,11 @@ Excentration voulue %3.</translation>
         <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The last item of the calculator&apos;s menus: opens the guide&apos;s page on this window in the browser</extracomment>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TShimChart</name>
@@ -1167,6 +1229,31 @@ Excentration voulue %3.</translation>
             <numerusform>Remplacer votre stock de %n lames par ce jeu&#xa0;?
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Working out the stack of blades for each row…</source>
+        <extracomment>Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart</extracomment>
+        <translation>Calcul de l&apos;empilage de chaque ligne…</translation>
+    </message>
+    <message>
+        <source>Give the shim&apos;s thickness, more than 0, to add it.</source>
+        <extracomment>Under the shim entry when Add is pressed with no thickness, or 0, in it</extracomment>
+        <translation>Indiquez l&apos;épaisseur de la cale, plus de 0, pour l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 already.</source>
+        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <translation>Le stock contient déjà %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 different shims, as many as a chart lists: remove one first.</source>
+        <extracomment>Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds</extracomment>
+        <translation>Le stock contient %1 cales différentes, autant qu&apos;un tableau en liste : retirez-en d&apos;abord une.</translation>
+    </message>
+    <message>
+        <source>Select the shims to remove in the table first.</source>
+        <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
+        <translation>Sélectionnez d&apos;abord dans le tableau les cales à retirer.</translation>
     </message>
 </context>
 </TS>

@@ -200,6 +200,11 @@
         <source>About</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <extracomment>The calculator&apos;s button that opens the menu of every tool</extracomment>
+        <translation>Strumenti</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -295,6 +300,28 @@ L&apos;autore non garantisce che:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the box that says the guide could not be shown (Help, F1)</extracomment>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of Kestrova. It was looked for in:
+%1</source>
+        <extracomment>Shown for Help (F1) when the guide&apos;s pages are not found; %1 lists the folders looked in, one a line</extracomment>
+        <translation>La guida non è installata con questa copia di Kestrova. È stata cercata in:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened the guide. Open this page in one:
+%1</source>
+        <extracomment>Shown for Help (F1) when no web browser opened the guide&apos;s page; %1 is the page&apos;s file, to open by hand</extracomment>
+        <translation>Nessun browser ha aperto la guida. Apri questa pagina in un browser:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Illustration</name>
     <message>
         <source>Offset Required</source>
@@ -366,6 +393,11 @@ L&apos;autore non garantisce che:
     <message>
         <source>Set-up card.pdf</source>
         <translation>Scheda di piazzamento.pdf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under the heading of a set-up card that takes more than one page</extracomment>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -719,6 +751,11 @@ L&apos;autore non garantisce che:
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Ogni pacchetto ha il minor numero di lamine entro %1 dal suo spessore, o è il più vicino se nessuno vi rientra.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -891,6 +928,16 @@ L&apos;autore non garantisce che:
         <source>no shim</source>
         <translation>nessuno spessore</translation>
     </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck&apos;s error taken off, the part must be packed %3 toward %4°; the largest offset in that direction before they meet: %5.</source>
+        <extracomment>Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Gli spessori sotto le griffe %1 e %2 si toccherebbero: per girare dove voluto, compensato l&apos;errore del mandrino, il pezzo andrebbe spessorato di %3 verso %4°; l&apos;eccentricità massima in quella direzione prima che si tocchino: %5.</translation>
+    </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet. The largest offset toward %3° before they meet: %4.</source>
+        <extracomment>Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Gli spessori sotto le griffe %1 e %2 si toccherebbero. L&apos;eccentricità massima verso %3° prima che si tocchino: %4.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -909,6 +956,16 @@ L&apos;autore non garantisce che:
     <message>
         <source>Tolerance of a stack</source>
         <translation>Tolleranza di un pacchetto</translation>
+    </message>
+    <message>
+        <source>Unit of the tolerance</source>
+        <extracomment>Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window&apos;s unit</extracomment>
+        <translation>Unità della tolleranza</translation>
+    </message>
+    <message>
+        <source>The unit the tolerance is in, whatever the window&apos;s unit</source>
+        <extracomment>The tooltip of the unit beside the tolerance of a stack</extracomment>
+        <translation>L&apos;unità della tolleranza, qualunque sia quella della finestra</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1138,11 @@ Eccentricità voluta %3.</translation>
         <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
         <translation>Lingua</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The last item of the calculator&apos;s menus: opens the guide&apos;s page on this window in the browser</extracomment>
+        <translation>Guida</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TShimChart</name>
@@ -1167,6 +1229,31 @@ Eccentricità voluta %3.</translation>
             <numerusform>Sostituire il contenuto del cassetto (%n lamine) con questo set?
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Working out the stack of blades for each row…</source>
+        <extracomment>Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart</extracomment>
+        <translation>Calcolo del pacchetto di ogni riga…</translation>
+    </message>
+    <message>
+        <source>Give the shim&apos;s thickness, more than 0, to add it.</source>
+        <extracomment>Under the shim entry when Add is pressed with no thickness, or 0, in it</extracomment>
+        <translation>Indica lo spessore, maggiore di 0, per aggiungerlo.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 already.</source>
+        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <translation>Il cassetto contiene già %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 different shims, as many as a chart lists: remove one first.</source>
+        <extracomment>Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds</extracomment>
+        <translation>Il cassetto contiene %1 spessori diversi, quanti ne elenca una tabella: rimuovine prima uno.</translation>
+    </message>
+    <message>
+        <source>Select the shims to remove in the table first.</source>
+        <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
+        <translation>Seleziona prima nella tabella gli spessori da rimuovere.</translation>
     </message>
 </context>
 </TS>

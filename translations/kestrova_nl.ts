@@ -200,6 +200,11 @@
         <source>About</source>
         <translation>Over</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <extracomment>The calculator&apos;s button that opens the menu of every tool</extracomment>
+        <translation>Gereedschap</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -297,6 +302,28 @@ De auteur garandeert niet dat:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the box that says the guide could not be shown (Help, F1)</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of Kestrova. It was looked for in:
+%1</source>
+        <extracomment>Shown for Help (F1) when the guide&apos;s pages are not found; %1 lists the folders looked in, one a line</extracomment>
+        <translation>De handleiding is niet geïnstalleerd bij dit exemplaar van Kestrova. Er is gezocht in:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened the guide. Open this page in one:
+%1</source>
+        <extracomment>Shown for Help (F1) when no web browser opened the guide&apos;s page; %1 is the page&apos;s file, to open by hand</extracomment>
+        <translation>Geen webbrowser heeft de handleiding geopend. Open deze pagina in een browser:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Illustration</name>
     <message>
         <source>Offset Required</source>
@@ -368,6 +395,11 @@ De auteur garandeert niet dat:
     <message>
         <source>Set-up card.pdf</source>
         <translation>Opspankaart.pdf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under the heading of a set-up card that takes more than one page</extracomment>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -721,6 +753,11 @@ De auteur garandeert niet dat:
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Elke stapel telt zo min mogelijk bladen binnen %1 van zijn vulplaatje, of is de dichtstbijzijnde als geen stapel daarbinnen valt.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -893,6 +930,16 @@ De auteur garandeert niet dat:
         <source>no shim</source>
         <translation>geen vulplaatje</translation>
     </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck&apos;s error taken off, the part must be packed %3 toward %4°; the largest offset in that direction before they meet: %5.</source>
+        <extracomment>Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>De vulplaatjes onder bek %1 en %2 zouden elkaar raken: om te lopen waar gewenst, gecorrigeerd voor de fout van de klauwplaat, moet het werkstuk met vulplaatjes %3 richting %4° worden verzet; de grootste excentriciteit in die richting voordat ze elkaar raken: %5.</translation>
+    </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet. The largest offset toward %3° before they meet: %4.</source>
+        <extracomment>Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>De vulplaatjes onder bek %1 en %2 zouden elkaar raken. De grootste excentriciteit richting %3° voordat ze elkaar raken: %4.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -911,6 +958,16 @@ De auteur garandeert niet dat:
     <message>
         <source>Tolerance of a stack</source>
         <translation>Tolerantie van een stapel</translation>
+    </message>
+    <message>
+        <source>Unit of the tolerance</source>
+        <extracomment>Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window&apos;s unit</extracomment>
+        <translation>Eenheid van de tolerantie</translation>
+    </message>
+    <message>
+        <source>The unit the tolerance is in, whatever the window&apos;s unit</source>
+        <extracomment>The tooltip of the unit beside the tolerance of a stack</extracomment>
+        <translation>De eenheid van de tolerantie, los van de eenheid van het venster</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1140,11 @@ Gewenste excentriciteit %3.</translation>
         <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
         <translation>Taal</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The last item of the calculator&apos;s menus: opens the guide&apos;s page on this window in the browser</extracomment>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TShimChart</name>
@@ -1169,6 +1231,31 @@ Gewenste excentriciteit %3.</translation>
             <numerusform>Uw voorraad van %n bladen vervangen door deze set?
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Working out the stack of blades for each row…</source>
+        <extracomment>Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart</extracomment>
+        <translation>De stapel voor elke rij wordt berekend…</translation>
+    </message>
+    <message>
+        <source>Give the shim&apos;s thickness, more than 0, to add it.</source>
+        <extracomment>Under the shim entry when Add is pressed with no thickness, or 0, in it</extracomment>
+        <translation>Geef de dikte van het vulplaatje op, meer dan 0, om het toe te voegen.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 already.</source>
+        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <translation>De voorraad bevat al %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 different shims, as many as a chart lists: remove one first.</source>
+        <extracomment>Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds</extracomment>
+        <translation>De voorraad bevat %1 verschillende vulplaatjes, zoveel als een tabel toont: verwijder er eerst een.</translation>
+    </message>
+    <message>
+        <source>Select the shims to remove in the table first.</source>
+        <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
+        <translation>Selecteer eerst in de tabel de vulplaatjes die u wilt verwijderen.</translation>
     </message>
 </context>
 </TS>

@@ -200,6 +200,11 @@
         <source>About</source>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <extracomment>The calculator&apos;s button that opens the menu of every tool</extracomment>
+        <translation>Narzędzia</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -295,6 +300,28 @@ Autor nie gwarantuje, że:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the box that says the guide could not be shown (Help, F1)</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of Kestrova. It was looked for in:
+%1</source>
+        <extracomment>Shown for Help (F1) when the guide&apos;s pages are not found; %1 lists the folders looked in, one a line</extracomment>
+        <translation>Przewodnik nie jest zainstalowany z tą kopią programu Kestrova. Szukano go w:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened the guide. Open this page in one:
+%1</source>
+        <extracomment>Shown for Help (F1) when no web browser opened the guide&apos;s page; %1 is the page&apos;s file, to open by hand</extracomment>
+        <translation>Żadna przeglądarka nie otworzyła przewodnika. Otwórz tę stronę w przeglądarce:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Illustration</name>
     <message>
         <source>Offset Required</source>
@@ -366,6 +393,11 @@ Autor nie gwarantuje, że:
     <message>
         <source>Set-up card.pdf</source>
         <translation>Karta zamocowania.pdf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under the heading of a set-up card that takes more than one page</extracomment>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -719,6 +751,11 @@ Autor nie gwarantuje, że:
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Każdy zestaw ma jak najmniej płytek w granicach %1 od swojej podkładki, a gdy takiego nie ma, jest jej najbliższy.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -891,6 +928,16 @@ Autor nie gwarantuje, że:
         <source>no shim</source>
         <translation>bez podkładki</translation>
     </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck&apos;s error taken off, the part must be packed %3 toward %4°; the largest offset in that direction before they meet: %5.</source>
+        <extracomment>Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Podkładki pod szczękami %1 i %2 zetknęłyby się: aby po odjęciu błędu uchwytu przedmiot obracał się tam, gdzie trzeba, należy go przesunąć podkładkami o %3 w kierunku %4°; największy mimośród w tym kierunku, zanim się zetkną: %5.</translation>
+    </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet. The largest offset toward %3° before they meet: %4.</source>
+        <extracomment>Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Podkładki pod szczękami %1 i %2 zetknęłyby się. Największy mimośród w kierunku %3°, zanim się zetkną: %4.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -909,6 +956,16 @@ Autor nie gwarantuje, że:
     <message>
         <source>Tolerance of a stack</source>
         <translation>Tolerancja zestawu</translation>
+    </message>
+    <message>
+        <source>Unit of the tolerance</source>
+        <extracomment>Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window&apos;s unit</extracomment>
+        <translation>Jednostka tolerancji</translation>
+    </message>
+    <message>
+        <source>The unit the tolerance is in, whatever the window&apos;s unit</source>
+        <extracomment>The tooltip of the unit beside the tolerance of a stack</extracomment>
+        <translation>Jednostka tolerancji, niezależnie od jednostki okna</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1138,11 @@ Zadany mimośród %3.</translation>
         <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
         <translation>Język</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The last item of the calculator&apos;s menus: opens the guide&apos;s page on this window in the browser</extracomment>
+        <translation>Pomoc</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TShimChart</name>
@@ -1174,6 +1236,31 @@ Zadany mimośród %3.</translation>
             <numerusform>Zastąpić obecny zapas (%n płytek) tym kompletem?
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Working out the stack of blades for each row…</source>
+        <extracomment>Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart</extracomment>
+        <translation>Obliczanie zestawu dla każdego wiersza…</translation>
+    </message>
+    <message>
+        <source>Give the shim&apos;s thickness, more than 0, to add it.</source>
+        <extracomment>Under the shim entry when Add is pressed with no thickness, or 0, in it</extracomment>
+        <translation>Podaj grubość podkładki, większą od 0, aby ją dodać.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 already.</source>
+        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <translation>Zapas zawiera już %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 different shims, as many as a chart lists: remove one first.</source>
+        <extracomment>Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds</extracomment>
+        <translation>Zapas zawiera %1 różnych podkładek, tyle, ile mieści tabela: najpierw usuń jedną.</translation>
+    </message>
+    <message>
+        <source>Select the shims to remove in the table first.</source>
+        <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
+        <translation>Najpierw zaznacz w tabeli podkładki do usunięcia.</translation>
     </message>
 </context>
 </TS>

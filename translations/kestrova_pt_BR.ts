@@ -200,6 +200,11 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <extracomment>The calculator&apos;s button that opens the menu of every tool</extracomment>
+        <translation>Ferramentas</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -294,6 +299,28 @@ O autor não garante que:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Title of the box that says the guide could not be shown (Help, F1)</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>The guide is not installed with this copy of Kestrova. It was looked for in:
+%1</source>
+        <extracomment>Shown for Help (F1) when the guide&apos;s pages are not found; %1 lists the folders looked in, one a line</extracomment>
+        <translation>O guia não está instalado com esta cópia do Kestrova. Ele foi procurado em:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser opened the guide. Open this page in one:
+%1</source>
+        <extracomment>Shown for Help (F1) when no web browser opened the guide&apos;s page; %1 is the page&apos;s file, to open by hand</extracomment>
+        <translation>Nenhum navegador abriu o guia. Abra esta página em um navegador:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Illustration</name>
     <message>
         <source>Offset Required</source>
@@ -365,6 +392,11 @@ O autor não garante que:
     <message>
         <source>Set-up card.pdf</source>
         <translation>Ficha de montagem.pdf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>Under the heading of a set-up card that takes more than one page</extracomment>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -718,6 +750,11 @@ O autor não garante que:
         <source>Each stack is the fewest blades within %1 of its shim, or the nearest where none is.</source>
         <translation>Cada pilha é a de menos lâminas dentro de %1 do seu calço, ou a mais próxima onde não houver nenhuma.</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -890,6 +927,16 @@ O autor não garante que:
         <source>no shim</source>
         <translation>sem calço</translation>
     </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet: to run where wanted, with the chuck&apos;s error taken off, the part must be packed %3 toward %4°; the largest offset in that direction before they meet: %5.</source>
+        <extracomment>Shims on any jaw, with a dial reading: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Os calços sob as castanhas %1 e %2 se encostariam: para girar onde desejado, descontado o erro da placa, a peça precisa ser deslocada com calços %3 na direção de %4°; a maior excentricidade nessa direção antes que se encostem: %5.</translation>
+    </message>
+    <message>
+        <source>The shims under jaws %1 and %2 would meet. The largest offset toward %3° before they meet: %4.</source>
+        <extracomment>Shims on any jaw: two shims would overlap before the part is packed that far; %1 and %2 are jaw numbers</extracomment>
+        <translation>Os calços sob as castanhas %1 e %2 se encostariam. A maior excentricidade na direção de %3° antes que se encostem: %4.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::StackToleranceChoice</name>
@@ -908,6 +955,16 @@ O autor não garante que:
     <message>
         <source>Tolerance of a stack</source>
         <translation>Tolerância de uma pilha</translation>
+    </message>
+    <message>
+        <source>Unit of the tolerance</source>
+        <extracomment>Beside the tolerance of a stack: the unit it is typed in, inch or mm, whatever the window&apos;s unit</extracomment>
+        <translation>Unidade da tolerância</translation>
+    </message>
+    <message>
+        <source>The unit the tolerance is in, whatever the window&apos;s unit</source>
+        <extracomment>The tooltip of the unit beside the tolerance of a stack</extracomment>
+        <translation>A unidade da tolerância, qualquer que seja a da janela</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1137,11 @@ Excentricidade desejada %3.</translation>
         <extracomment>The right-click menu&apos;s submenu that lists the languages, each in its own name</extracomment>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <extracomment>The last item of the calculator&apos;s menus: opens the guide&apos;s page on this window in the browser</extracomment>
+        <translation>Ajuda</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::TShimChart</name>
@@ -1166,6 +1228,31 @@ Excentricidade desejada %3.</translation>
             <numerusform>Substituir o seu estoque de %n lâminas por este jogo?
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Working out the stack of blades for each row…</source>
+        <extracomment>Shown while Copy, Print or Save as PDF works out the stacks of a long shim chart</extracomment>
+        <translation>Calculando a pilha de cada linha…</translation>
+    </message>
+    <message>
+        <source>Give the shim&apos;s thickness, more than 0, to add it.</source>
+        <extracomment>Under the shim entry when Add is pressed with no thickness, or 0, in it</extracomment>
+        <translation>Informe a espessura do calço, maior que 0, para adicioná-lo.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 already.</source>
+        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <translation>O estoque já tem %1 × %2.</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 different shims, as many as a chart lists: remove one first.</source>
+        <extracomment>Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds</extracomment>
+        <translation>O estoque tem %1 calços diferentes, tantos quanto uma tabela lista: remova um primeiro.</translation>
+    </message>
+    <message>
+        <source>Select the shims to remove in the table first.</source>
+        <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
+        <translation>Selecione primeiro na tabela os calços a remover.</translation>
     </message>
 </context>
 </TS>
