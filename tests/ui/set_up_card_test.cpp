@@ -70,7 +70,7 @@ ui::SetUpCard cardWith(int jaw2Blades, int jaw3Blades)
     card.title = QStringLiteral("Set-up card: shims on any jaw");
     card.part = ui::cardPartLine(kPart, 1, format);
     card.asked << QStringLiteral("Offset wanted 6.000mm toward 45.000\u00b0.")
-               << ui::stackChoiceLine(std::nullopt, 1, format);
+               << ui::stackChoiceLine(std::nullopt, format);
     ui::ChuckScene scene;
     scene.part = kPart;
     scene.shims = calc::JawShims{0, 28790, 99370};
