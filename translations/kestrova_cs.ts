@@ -605,7 +605,7 @@ Autor nezaručuje, že:
     </message>
     <message>
         <source>Use the shims shown</source>
-        <translation>Použít zobrazené podložky</translation>
+        <translation>Použít tyto podložky</translation>
     </message>
     <message>
         <source>Total swing</source>

@@ -607,7 +607,7 @@ Autor nie gwarantuje, że:
     </message>
     <message>
         <source>Use the shims shown</source>
-        <translation>Użyj pokazanych podkładek</translation>
+        <translation>Użyj tych podkładek</translation>
     </message>
     <message>
         <source>Total swing</source>

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
@@ -51,7 +52,10 @@ QStringList shownTexts(const QWidget *window)
             texts << button->text();
         else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
             texts << frame->title();
-        else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+        else if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
+            for (int item = 0; item < box->count(); ++item)
+                texts << box->itemText(item);
+        } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
             for (int column = 0; column < table->columnCount(); ++column)
                 texts << table->horizontalHeaderItem(column)->text();
         }

@@ -901,7 +901,7 @@ void ShimChartWindowTest::stacksAreWorkedOutOnceAsTheRowsComeIntoView()
     QCOMPARE(counted.asked, afterScrolling + std::max(0, rowsInView(table) - inView));
     chart.click("bCopy");
     QCOMPARE(counted.asked, 2001);
-    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 4 + 2001 + 2 + 6);
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 5 + 2001 + 2 + 6);
 
     // 20 ms a stack: the window answers after the first few and fills in the rest.
     counted.delay = std::chrono::milliseconds(20);
@@ -946,7 +946,7 @@ void ShimChartWindowTest::copyShowsItsProgressAndCanBeCancelled()
     chart.click("bCopy");
     QCOMPARE(counted.asked, 2001); // none worked out twice
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines[4 + 2000],
+    QCOMPARE(lines[5 + 2000],
         QStringLiteral("20.000\t26.753\t90.000\t1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
 }
 
