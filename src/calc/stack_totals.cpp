@@ -55,6 +55,19 @@ Group groupOf(const std::vector<Piece> &drawer, const std::vector<std::size_t> &
     return group;
 }
 
+// A cost's sums and products, no more than the most a count holds: far
+// past any bound, but never wrapped round to a small one.
+std::uint64_t plus(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
+}
+std::uint64_t times(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? UINT64_MAX : product;
+}
+
 // The programme's cells for a group, thin and not.
 struct Cells {
     std::uint64_t thin = 0, wide = 0;
@@ -65,8 +78,9 @@ Cells cellsOf(const Group &group)
     std::size_t reach = 0;
     for (const std::size_t v : group.lengths) {
         reach = std::min(reach + v, group.last);
+        std::uint64_t &these = v >= 64 ? cells.wide : cells.thin;
         if (reach >= v)
-            (v >= 64 ? cells.wide : cells.thin) += reach - v + 1;
+            these = plus(these, reach - v + 1);
     }
     return cells;
 }
@@ -381,17 +395,17 @@ Cost totalsCost(const std::vector<Piece> &drawer, const Groups &groups, std::int
     Cost cost;
     for (const Group *group : {&first, &second}) {
         const Cells cells = cellsOf(*group);
-        cost.steps += cells.wide + cells.thin * kStepsAThinTotal;
+        cost.steps = plus(cost.steps, plus(cells.wide, times(cells.thin, kStepsAThinTotal)));
         // Each total's count of blades, a bit a piece and total, and what
         // the window and the search for the nearest hold.
-        cost.bytes += (cells.wide + cells.thin) / 8 + group->places.size() * 48
-            + (group->last + 1) * (sizeof(BladeCount) + 2 * sizeof(std::size_t));
+        cost.bytes = plus(cost.bytes, plus(plus(cells.wide, cells.thin) / 8, group->places.size() * 48));
+        cost.bytes = plus(cost.bytes, times(plus(group->last, 1), sizeof(BladeCount) + 2 * sizeof(std::size_t)));
     }
     // Walking the totals, and the stacks as good by the rules, each worked
     // out to compare (at most a few for each total of the narrower group).
     const std::uint64_t pieces = first.places.size() + second.places.size();
-    cost.steps +=
-        4 * (std::max(first.last, second.last) + 1) + 2 * (std::min(first.last, second.last) + 1) * (pieces + 1);
+    cost.steps = plus(cost.steps, times(4, plus(std::max(first.last, second.last), 1)));
+    cost.steps = plus(cost.steps, times(times(2, plus(std::min(first.last, second.last), 1)), pieces + 1));
     return cost;
 }
 
