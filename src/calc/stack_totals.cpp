@@ -22,10 +22,12 @@ namespace {
 constexpr std::uint64_t kStepsAThinTotal = 3;
 
 // The programme's innermost loops are left out of a fuzzing build's
-// coverage: a comparison traced for each total makes them a hundred times
-// slower, and they have no branches worth the fuzzer's while.
+// coverage and of clang's checks for undefined behaviour (additions and
+// comparisons of small counts, where there is none to find): traced and
+// checked at each total they ran some fifty times slower, and they have
+// no branches worth the fuzzer's while. Their memory is still checked.
 #if defined(__clang__)
-#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize("coverage", "undefined", "address")))
+#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize("coverage", "undefined")))
 #else
 #define KESTROVA_NO_COVERAGE __attribute__((no_sanitize_coverage))
 #endif
