@@ -270,7 +270,7 @@ std::vector<std::optional<Stack>> fromOneDrawerWithin(std::span<const TenThousan
             b += run;
             auto entry = std::lower_bound(byLength.begin(), byLength.end(), blade,
                 [&](std::size_t e, const StockShim &value) { return lessByLength(left[e], value); });
-            for (; run > 0 && entry != byLength.end(); ++entry) {
+            for (; run > 0 && entry != byLength.end() && !lessByLength(blade, left[*entry]); ++entry) {
                 const auto taken = std::min<std::size_t>(run, static_cast<std::size_t>(std::max(left[*entry].held, 0)));
                 left[*entry].held -= static_cast<int>(taken);
                 run -= taken;

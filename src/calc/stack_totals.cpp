@@ -22,10 +22,12 @@ namespace {
 constexpr std::uint64_t kStepsAThinTotal = 3;
 
 // The programme's innermost loops are left out of a fuzzing build's
-// coverage: a comparison traced for each total makes them a hundred times
-// slower, and they have no branches worth the fuzzer's while.
+// coverage and of clang's checks for undefined behaviour (additions and
+// comparisons of small counts, where there is none to find): traced and
+// checked at each total they ran some fifty times slower, and they have
+// no branches worth the fuzzer's while. Their memory is still checked.
 #if defined(__clang__)
-#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize("coverage", "undefined", "address")))
+#define KESTROVA_NO_COVERAGE __attribute__((no_sanitize("coverage", "undefined")))
 #else
 #define KESTROVA_NO_COVERAGE __attribute__((no_sanitize_coverage))
 #endif
@@ -55,6 +57,19 @@ Group groupOf(const std::vector<Piece> &drawer, const std::vector<std::size_t> &
     return group;
 }
 
+// A cost's sums and products, no more than the most a count holds: far
+// past any bound, but never wrapped round to a small one.
+std::uint64_t plus(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
+}
+std::uint64_t times(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? UINT64_MAX : product;
+}
+
 // The programme's cells for a group, thin and not.
 struct Cells {
     std::uint64_t thin = 0, wide = 0;
@@ -65,8 +80,9 @@ Cells cellsOf(const Group &group)
     std::size_t reach = 0;
     for (const std::size_t v : group.lengths) {
         reach = std::min(reach + v, group.last);
+        std::uint64_t &these = v >= 64 ? cells.wide : cells.thin;
         if (reach >= v)
-            (v >= 64 ? cells.wide : cells.thin) += reach - v + 1;
+            these = plus(these, reach - v + 1);
     }
     return cells;
 }
@@ -381,17 +397,17 @@ Cost totalsCost(const std::vector<Piece> &drawer, const Groups &groups, std::int
     Cost cost;
     for (const Group *group : {&first, &second}) {
         const Cells cells = cellsOf(*group);
-        cost.steps += cells.wide + cells.thin * kStepsAThinTotal;
+        cost.steps = plus(cost.steps, plus(cells.wide, times(cells.thin, kStepsAThinTotal)));
         // Each total's count of blades, a bit a piece and total, and what
         // the window and the search for the nearest hold.
-        cost.bytes += (cells.wide + cells.thin) / 8 + group->places.size() * 48
-            + (group->last + 1) * (sizeof(BladeCount) + 2 * sizeof(std::size_t));
+        cost.bytes = plus(cost.bytes, plus(plus(cells.wide, cells.thin) / 8, group->places.size() * 48));
+        cost.bytes = plus(cost.bytes, times(plus(group->last, 1), sizeof(BladeCount) + 2 * sizeof(std::size_t)));
     }
     // Walking the totals, and the stacks as good by the rules, each worked
     // out to compare (at most a few for each total of the narrower group).
     const std::uint64_t pieces = first.places.size() + second.places.size();
-    cost.steps +=
-        4 * (std::max(first.last, second.last) + 1) + 2 * (std::min(first.last, second.last) + 1) * (pieces + 1);
+    cost.steps = plus(cost.steps, times(4, plus(std::max(first.last, second.last), 1)));
+    cost.steps = plus(cost.steps, times(times(2, plus(std::min(first.last, second.last), 1)), pieces + 1));
     return cost;
 }
 

@@ -228,6 +228,12 @@ TEST(Stacks, SeveralShimsFromOneDrawer)
     const auto two = stacksFromOneDrawer(equal, mm, std::vector<StockShim>{{mm, 5000}}, std::nullopt);
     EXPECT_EQ(two[0]->total, 5000);
     EXPECT_EQ(two[1]->total, 0);
+    // A length given twice, as the command line gives it, is two blades.
+    const std::vector<TenThousandths> both{10000, 25000};
+    const auto twice =
+        stacksFromOneDrawer(both, mm, std::vector<StockShim>{{mm, 10000}, {mm, 5000, 2}, {mm, 10000}}, std::nullopt);
+    EXPECT_EQ(twice[1]->blades, (std::vector<StockShim>{{mm, 10000}, {mm, 10000}, {mm, 5000}}));
+    EXPECT_EQ(twice[0]->blades, (std::vector<StockShim>{{mm, 5000}}));
 }
 
 // The gauge-block set makes lengths in steps of 0.005 mm exactly.
