@@ -5,7 +5,7 @@
 #   guide-pictures.sh PROGRAM IMAGES_FOLDER
 # writes calculator.png, calculator-de.png, shim-chart.png,
 # dial-correction.png, shims-on-any-jaw.png and set-up-card.png there.
-# The tools are opened from the calculator's right-click menu, by keys.
+# The tools are opened by their shortcuts in the calculator window.
 set -euo pipefail
 program=$(realpath "$1")
 images=$(realpath "$2")
@@ -79,13 +79,9 @@ shot() { # WINDOW NAME
     import -window "$1" "$images/$2.png" || fail "no picture of $2"
     echo "  $images/$2.png"
 }
-# Opens the tool that is the Nth item of the calculator's right-click menu,
-# clicked on the illustration, and waits for its window.
-open_tool() { # N TITLE
-    xdotool mousemove --window "$calculator" 250 110 click 3
-    sleep 0.5
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
+# Opens a tool by its shortcut in the calculator window and waits for it.
+open_tool() { # KEYS TITLE
+    xdotool windowfocus --sync "$calculator" key "$1"
     tool=$(wait_for_window "^$2\$" 10) || fail "no window titled $2"
     xdotool windowfocus --sync "$tool"
 }
@@ -97,16 +93,16 @@ start
 xdotool key Tab Tab Tab # the focus from the first entry to Calculate
 shot "$calculator" calculator
 
-open_tool 2 'Shim chart'
+open_tool ctrl+t 'Shim chart'
 shot "$tool" shim-chart
 close_tool
 
-open_tool 3 'Correct from a dial reading'
+open_tool ctrl+d 'Correct from a dial reading'
 xdotool type --delay 40 "4.15" # the reading: the focus starts there
 shot "$tool" dial-correction
 close_tool
 
-open_tool 4 'Shims on any jaw'
+open_tool ctrl+j 'Shims on any jaw'
 shot "$tool" shims-on-any-jaw
 # The set-up card: Save as PDF, the last button but one, into Documents.
 xdotool key shift+Tab shift+Tab space
