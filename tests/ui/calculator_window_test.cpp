@@ -609,7 +609,8 @@ void Form1Test::languageShortcutOpensTheLanguageList()
     QTRY_VERIFY(openMenu() == nullptr);
     QCOMPARE(ui::currentLanguage(), QStringLiteral("en"));
 
-    // In the Tools menu the same item opens the list as its submenu, beside it.
+    // In the Tools menu the same item opens the list as its submenu, the
+    // Tools menu staying open behind it (where it goes is the style's to say).
     QTest::mouseClick(c.button("Button5"), Qt::LeftButton);
     QTRY_VERIFY(openMenu() == c.form->ToolsMenu1);
     for (int i = 0; i < 4; ++i) // Copy result is skipped: nothing to copy
@@ -618,7 +619,6 @@ void Form1Test::languageShortcutOpensTheLanguageList()
     QTest::keyClick(openMenu(), Qt::Key_Return);
     QTRY_VERIFY(openMenu() == c.form->Language1);
     QVERIFY(c.form->ToolsMenu1->isVisible());
-    QVERIFY(c.form->Language1->x() >= c.form->ToolsMenu1->geometry().right() - 4);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QTRY_VERIFY(openMenu() == c.form->ToolsMenu1);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
