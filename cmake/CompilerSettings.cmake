@@ -1,8 +1,9 @@
 # Warnings are errors in the developer presets and CI (CMAKE_COMPILE_WARNING_AS_ERROR
 # in CMakePresets.json), not for whoever builds the sources with another
 # compiler. The arithmetic relies on the x87 extended format, so no
-# floating-point shortcuts are allowed anywhere.
-if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64")
+# floating-point shortcuts are allowed anywhere. WebAssembly has no x87: the
+# core carries a software extended type there.
+if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64" AND NOT EMSCRIPTEN)
     message(FATAL_ERROR "Kestrova's arithmetic needs the x87 80-bit extended format of x86-64")
 endif()
 
@@ -11,7 +12,7 @@ target_compile_options(kestrova_build_settings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
     -ffp-contract=off -fno-fast-math)
 
-if(NOT KESTROVA_FUZZ AND NOT KESTROVA_SANITIZE AND NOT WIN32)
+if(NOT KESTROVA_FUZZ AND NOT KESTROVA_SANITIZE AND NOT WIN32 AND NOT EMSCRIPTEN)
     # The hardening Debian builds with, in every optimised build.
     target_compile_definitions(kestrova_build_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
     target_link_options(kestrova_build_settings INTERFACE LINKER:-z,relro,-z,now)

@@ -8,9 +8,15 @@ namespace kestrova::calc {
 
 // Lengths are worked out in the x87 80-bit extended format: a 64-bit
 // significand, every operation rounded to nearest with ties to even.
+#if defined(__x86_64__) || defined(__i386__)
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
     "Kestrova's arithmetic needs the 80-bit extended long double (x86-64, GCC or Clang)");
+#else
+// Interim: WebAssembly's long double is binary128; a software x87 extended
+// type takes its place.
+using Extended = long double;
+#endif
 
 // Counts of ten-thousandths in one unit of length.
 inline constexpr Extended kCountsPerUnit = 10000;
