@@ -1,0 +1,422 @@
+"""What the browser tests share: the site's static server, a headless Chromium
+driven through Debian's chromedriver, typing key by key, the command line to
+compare against, layout checks and screenshots.
+
+Configured by run.sh through the environment: KESTROVA_SITE (the folder to
+serve), KESTROVA_CLI (the command line to compare with) and
+KESTROVA_WEB_SHOTS (where screenshots go)."""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+from decimal import Decimal
+
+from selenium import webdriver
+from selenium.common.exceptions import (NoSuchElementException,
+                                        StaleElementReferenceException,
+                                        TimeoutException,
+                                        WebDriverException)
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = os.environ.get("KESTROVA_SITE", "build/web/site")
+CLI = os.environ.get("KESTROVA_CLI", "build/web/kestrova-cli")
+SHOTS = os.environ.get("KESTROVA_WEB_SHOTS", "/tmp/kestrova-web-shots")
+
+PHONE = (360, 640)
+DESKTOP = (1280, 800)
+SIZES = {"phone": PHONE, "desktop": DESKTOP}
+
+# The app's languages, as the translation files name them; the browser's
+# language tags for them.
+LANGUAGES = ["en", "de", "fr", "es", "it", "nl", "pl", "cs", "pt_BR"]
+
+
+def browser_tag(code):
+    return code.replace("_", "-")
+
+
+# A decimal comma in these languages, a point in the others.
+COMMA_LANGUAGES = {"de", "fr", "es", "it", "nl", "pl", "cs", "pt_BR"}
+
+
+# ---------------------------------------------------------------------------
+# The static server
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".webmanifest": "application/manifest+json",
+        ".js": "text/javascript",
+        ".mjs": "text/javascript",
+        ".json": "application/json",
+        ".svg": "image/svg+xml",
+    }
+
+    def log_message(self, *args):  # the test's output stays readable
+        pass
+
+    def end_headers(self):
+        # A reload goes to the server (or the service worker), never to a
+        # stale heuristic cache entry, so a test sees the site it serves.
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def do_GET(self):
+        self.server.requests.append(self.path)
+        super().do_GET()
+
+
+class SiteServer:
+    """The site on 127.0.0.1 at a free port, in a thread of this process;
+    stop() closes the port, as a cut network would."""
+
+    def __init__(self, root=None):
+        self.root = os.path.abspath(root or SITE)
+        handler = functools.partial(_Handler, directory=self.root)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd.daemon_threads = True
+        self.httpd.requests = []
+        self.port = self.httpd.server_address[1]
+        self.origin = f"http://127.0.0.1:{self.port}"
+        self.thread = threading.Thread(target=self.httpd.serve_forever,
+                                       daemon=True)
+        self.thread.start()
+        self.running = True
+
+    @property
+    def requests(self):
+        return self.httpd.requests
+
+    def url(self, path="/"):
+        return self.origin + path
+
+    def stop(self):
+        if self.running:
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.running = False
+        # Nothing answers on the port now.
+        with socket.socket() as s:
+            assert s.connect_ex(("127.0.0.1", self.port)) != 0
+
+
+# ---------------------------------------------------------------------------
+# The browser
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+# Before any page script: the CSP violations and console errors a page
+# reports are kept where a test can read them after a reload too.
+_WATCH = """
+(() => {
+  const keep = (key, value) => {
+    try {
+      const list = JSON.parse(sessionStorage.getItem(key) || '[]');
+      list.push(value);
+      sessionStorage.setItem(key, JSON.stringify(list));
+    } catch (e) { (window[key] = window[key] || []).push(value); }
+  };
+  document.addEventListener('securitypolicyviolation', (e) => keep(
+    '__kestrovaCsp', e.violatedDirective + ' ' + (e.blockedURI || '') +
+    ' ' + (e.sourceFile || '') + ':' + (e.lineNumber || 0)));
+})();
+"""
+
+
+class Browser:
+    """A headless Chromium with a fresh profile at one window size."""
+
+    def __init__(self, size=PHONE, lang="en-US", extra_args=()):
+        self.profile = tempfile.mkdtemp(prefix="kestrova-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for arg in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                    "--disable-quic", "--no-first-run",
+                    "--disable-background-networking",
+                    "--disable-component-update", "--disable-sync",
+                    "--disable-dev-shm-usage",
+                    "--disable-features=Translate,OptimizationHints,"
+                    "MediaRouter,DialMediaRouteProvider",
+                    "--no-default-browser-check",
+                    "--hide-scrollbars",
+                    "--force-device-scale-factor=1",
+                    f"--lang={lang}",
+                    f"--user-data-dir={self.profile}",
+                    *extra_args):
+            options.add_argument(arg)
+        options.add_experimental_option(
+            "prefs", {"intl.accept_languages": lang})
+        options.set_capability("goog:loggingPrefs",
+                               {"browser": "ALL", "performance": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER),
+                                       options=options)
+        self.driver.set_page_load_timeout(30)
+        self.lang = lang
+        self.resize(size)
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", source=_WATCH)
+        self.cdp("Network.enable")
+
+    # -- plumbing
+
+    def cdp(self, command, **params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def resize(self, size):
+        width, height = size
+        # The layout viewport is exactly this size, whatever the headless
+        # window's frame would take.
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width,
+                 height=height, deviceScaleFactor=1, mobile=width < 600)
+        self.size = size
+
+    def before_load(self, source):
+        """Runs source in every document before its own scripts."""
+        return self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                        source=source)["identifier"]
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    # -- pages
+
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_ready()
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_ready()
+
+    def wait_ready(self, timeout=20):
+        """Until the app says it has started (its core loaded and its
+        entries restored): the root's data-ready, which the app sets."""
+        try:
+            WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(
+                "return document.readyState === 'complete' && "
+                "!!document.querySelector('[data-ready]')"))
+        except TimeoutException:
+            raise AssertionError(
+                "the app did not start within %ds; the page says: %r; "
+                "console: %s" % (timeout, self.text("body")[:500],
+                                 self.console_errors()))
+
+    def wait(self, predicate, timeout=10, message="condition"):
+        try:
+            return WebDriverWait(self.driver, timeout).until(
+                lambda d: predicate())
+        except TimeoutException:
+            raise AssertionError("timed out waiting for " + message)
+
+    def find(self, css):
+        return self.driver.find_element(By.CSS_SELECTOR, css)
+
+    def find_all(self, css):
+        return self.driver.find_elements(By.CSS_SELECTOR, css)
+
+    def exists(self, css):
+        return bool(self.find_all(css))
+
+    def text(self, css):
+        """The text a user sees in the element (innerText), '' if absent."""
+        return self.js(
+            "const e = document.querySelector(arguments[0]);"
+            "return e ? e.innerText : '';", css)
+
+    def value(self, css):
+        return self.find(css).get_attribute("value")
+
+    def visible(self, css):
+        return bool(self.js(
+            "const e = document.querySelector(arguments[0]);"
+            "if (!e) return false; const r = e.getBoundingClientRect();"
+            "return r.width > 0 && r.height > 0 && "
+            "getComputedStyle(e).visibility !== 'hidden';", css))
+
+    def click(self, css):
+        element = self.find(css)
+        self.js("arguments[0].scrollIntoView({block: 'center'})", element)
+        element.click()
+
+    # -- typing as a person types
+
+    def clear(self, css):
+        """Empties an entry the way a user does: select all, delete."""
+        element = self.find(css)
+        element.click()
+        element.send_keys(Keys.CONTROL, "a")
+        element.send_keys(Keys.DELETE)
+        if element.get_attribute("value"):
+            self.js("arguments[0].select()", element)
+            element.send_keys(Keys.BACKSPACE)
+
+    def type(self, css, text, replace=True):
+        """Types text into an entry one key at a time."""
+        element = self.find(css)
+        self.js("arguments[0].scrollIntoView({block: 'center'})", element)
+        if replace:
+            self.clear(css)
+        else:
+            element.click()
+        for key in text:
+            element.send_keys(key)
+        return element
+
+    def select(self, css, value):
+        """Chooses a <select>'s option by value, as the keyboard would."""
+        element = self.find(css)
+        self.js("arguments[0].value = arguments[1];"
+                "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
+                "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));",
+                element, value)
+
+    # -- what the browser said
+
+    def console_errors(self):
+        try:
+            return [e["message"] for e in self.driver.get_log("browser")
+                    if e["level"] in ("SEVERE", "WARNING")]
+        except WebDriverException:
+            return []
+
+    def requested_urls(self):
+        """Every URL the page asked the network for since the last call."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message.get("method") == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def csp_violations(self):
+        return self.js(
+            "return JSON.parse(sessionStorage.getItem('__kestrovaCsp') || '[]')"
+            ".concat(window.__kestrovaCsp || []);")
+
+    # -- what the user sees
+
+    def overflowing(self):
+        """What lies outside the viewport sideways or is cut off: a list of
+        short descriptions, empty when the page fits."""
+        return self.js(r"""
+const width = document.documentElement.clientWidth;
+const out = [];
+const describe = (e) => e.tagName.toLowerCase() + (e.id ? '#' + e.id : '') +
+  (e.className && typeof e.className === 'string' ?
+     '.' + e.className.trim().split(/\s+/).join('.') : '') +
+  ' "' + (e.innerText || e.value || '').trim().slice(0, 40) + '"';
+if (document.documentElement.scrollWidth > window.innerWidth)
+  out.push('page scrolls sideways: ' + document.documentElement.scrollWidth +
+           ' > ' + window.innerWidth);
+const scrolls = (e) => {
+  for (let p = e.parentElement; p; p = p.parentElement) {
+    const s = getComputedStyle(p);
+    if (['auto', 'scroll'].includes(s.overflowX) && p !== document.body &&
+        p !== document.documentElement) return true;
+  }
+  return false;
+};
+for (const e of document.body.querySelectorAll('*')) {
+  const s = getComputedStyle(e);
+  if (s.display === 'none' || s.visibility === 'hidden') continue;
+  if (e.closest('[hidden], dialog:not([open]), template, svg *')) continue;
+  const r = e.getBoundingClientRect();
+  if (r.width === 0 && r.height === 0) continue;
+  if (s.position === 'fixed' && s.clip !== 'auto') continue;
+  // Visually hidden text for screen readers is 1px and clipped.
+  if (r.width <= 1 && r.height <= 1) continue;
+  if ((r.right > width + 0.5 || r.left < -0.5) && !scrolls(e))
+    out.push(describe(e) + ' spans ' + Math.round(r.left) + '..' +
+             Math.round(r.right) + ' of ' + width);
+  // Text cut off inside a box that hides its overflow.
+  const tag = e.tagName;
+  if (tag !== 'INPUT' && tag !== 'TEXTAREA' && tag !== 'SELECT' &&
+      ['hidden', 'clip'].includes(s.overflowX) &&
+      e.scrollWidth > e.clientWidth + 1 && e.clientWidth > 1)
+    out.push(describe(e) + ' cuts its content: ' + e.scrollWidth + ' > ' +
+             e.clientWidth);
+}
+return out;
+""")
+
+    def screenshot(self, name):
+        """The whole page, as long as it is, into SHOTS/name.png."""
+        os.makedirs(SHOTS, exist_ok=True)
+        metrics = self.cdp("Page.getLayoutMetrics")
+        content = metrics.get("cssContentSize") or metrics["contentSize"]
+        width, height = self.size
+        shot = self.cdp("Page.captureScreenshot", format="png",
+                        captureBeyondViewport=True,
+                        clip={"x": 0, "y": 0, "width": width,
+                              "height": max(height,
+                                            min(content["height"], 6000)),
+                              "scale": 1})
+        path = os.path.join(SHOTS, name + ".png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+        return path
+
+    def print_pdf(self, paper):
+        """The page printed to PDF by Chromium on A4 or Letter, as bytes."""
+        inches = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}[paper]
+        result = self.cdp("Page.printToPDF", paperWidth=inches[0],
+                          paperHeight=inches[1], printBackground=True,
+                          preferCSSPageSize=False)
+        return base64.b64decode(result["data"])
+
+
+def pdf_info(data):
+    """pdfinfo's fields for a PDF given as bytes."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+        f.write(data)
+        f.flush()
+        out = subprocess.run(["pdfinfo", f.name], capture_output=True,
+                             text=True, check=True).stdout
+    return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
+
+
+# ---------------------------------------------------------------------------
+# The command line, the reference the app must agree with
+
+def cli(*args):
+    """Runs the command line: (exit code, stdout, stderr)."""
+    run = subprocess.run([CLI, *map(str, args)], capture_output=True,
+                         text=True, timeout=60)
+    return run.returncode, run.stdout, run.stderr
+
+
+def figures(text, comma=False):
+    """The decimal numbers in a text in the order written, as Decimals;
+    with comma, ',' is the decimal separator (and '.' or a space groups)."""
+    import re
+    if comma:
+        pattern = r"-?\d{1,3}(?:[.\u00a0\u202f ]\d{3})+(?:,\d+)?|-?\d+(?:,\d+)?"
+        found = re.findall(pattern, text)
+        return [Decimal(re.sub(r"[.\u00a0\u202f ]", "", f).replace(",", "."))
+                for f in found]
+    pattern = r"-?\d{1,3}(?:[,\u00a0\u202f]\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?"
+    return [Decimal(re.sub(r"[,\u00a0\u202f]", "", f))
+            for f in re.findall(pattern, text)]
+
+
+def as_typed(value, comma):
+    """A plain decimal as a user of that locale types it."""
+    return value.replace(".", ",") if comma else value

@@ -1,0 +1,26 @@
+"""Runs the browser tests: every test_*.py here, or those whose names match
+the -k patterns given; ends with a line 'browser: N passed, N failed'."""
+
+import sys
+import time
+import unittest
+
+
+def main(argv):
+    loader = unittest.TestLoader()
+    patterns = [argv[i + 1] for i, a in enumerate(argv[:-1]) if a == "-k"]
+    if patterns:
+        loader.testNamePatterns = ["*%s*" % p for p in patterns]
+    suite = loader.discover(".", pattern="test_*.py")
+    started = time.monotonic()
+    result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    failed = len(result.failures) + len(result.errors)
+    passed = result.testsRun - failed - len(result.skipped)
+    print("%d s" % (time.monotonic() - started))
+    print("browser: %d passed, %d failed, %d skipped"
+          % (passed, failed, len(result.skipped)))
+    return 0 if result.wasSuccessful() and result.testsRun else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
