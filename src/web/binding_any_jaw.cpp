@@ -96,9 +96,9 @@ calc::Point runningAt(calc::TenThousandths reading, calc::AngleCount highSpot)
 // The stacks from one drawer under the jaws with a shim, and where their
 // totals put the part's centre (with a reading, the chuck's error added).
 void addStacks(Json &json, web::Scene &scene, const calc::AnyJawShims &found, const Asked &asked,
-    const calc::PartInJaws &part, calc::Unit unit, const char *drawer, const char *tolerance)
+    const calc::PartInJaws &part, calc::Unit unit, const char *drawer, const char *tolerance, int toleranceUnit)
 {
-    const std::optional<calc::LengthInUnit> within = web::toleranceOf(tolerance);
+    const std::optional<calc::LengthInUnit> within = web::toleranceOf(tolerance, toleranceUnit);
     const std::vector<calc::StockShim> stock = web::drawerOf(drawer, unit);
     const auto stacks = within ? calc::stacksFromOneDrawer(found.shims, unit, stock, *within)
                                : calc::stacksFromOneDrawer(found.shims, unit, stock, std::nullopt);
@@ -139,7 +139,7 @@ void addStacks(Json &json, web::Scene &scene, const calc::AnyJawShims &found, co
     scene.stacksPut = runs;
 }
 
-std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawer, const char *tolerance)
+std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawer, const char *tolerance, int toleranceUnit)
 {
     using Outcome = calc::AnyJawShims::Outcome;
     const auto length = [unit](calc::TenThousandths count) { return web::lengthWithMark(count, unit); };
@@ -175,7 +175,7 @@ std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawe
         json.raw("shimsPlain", shimsJson(found.shims, [](calc::TenThousandths c) { return web::lengthAlone(c); }));
         scene.shims = found.shims;
         scene.labelled = true;
-        addStacks(json, scene, found, asked, typed.part, unit, drawer, tolerance);
+        addStacks(json, scene, found, asked, typed.part, unit, drawer, tolerance, toleranceUnit);
         break;
     case Outcome::FallsThrough:
         json.text("outcome", "fallsThrough");
@@ -211,7 +211,7 @@ std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawe
 // shims the offset alone asks for, to start the shims in use from) and
 // "withReading".
 KESTROVA_EXPORT const char *kestrova_any_jaw(
-    const char *diameter, const char *width, int unit, const char *entries, const char *drawer, const char *tolerance)
+    const char *diameter, const char *width, int unit, const char *entries, const char *drawer, const char *tolerance, int toleranceUnit)
 {
     return web::guarded([&] {
         std::array<std::string, 7> field{};
@@ -233,6 +233,6 @@ KESTROVA_EXPORT const char *kestrova_any_jaw(
         typed.highSpot = web::readAngle(field[6].c_str());
         if (const auto problem = read.problem())
             return *problem;
-        return shimsOnAnyJaw(typed, web::unitOf(unit), drawer, tolerance);
+        return shimsOnAnyJaw(typed, web::unitOf(unit), drawer, tolerance, toleranceUnit);
     });
 }

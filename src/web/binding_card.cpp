@@ -4,6 +4,8 @@
 #include <length_text.h>
 #include <utf8.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace kestrova::web {
@@ -59,13 +61,12 @@ std::vector<calc::StockShim> drawerOf(const char *stored, calc::Unit unit)
     return calc::commonStock(calc::CommonStock::StartingFeelers, unit);
 }
 
-std::optional<calc::LengthInUnit> toleranceOf(const char *stored)
+std::optional<calc::LengthInUnit> toleranceOf(const char *tolerance, int toleranceUnit)
 {
-    constexpr std::string_view kWithin = "within ";
-    const std::string_view kept = stored ? stored : "";
-    if (kept.substr(0, kWithin.size()) != kWithin)
+    const Entry entry = readEntry(tolerance);
+    if (entry.status != Entry::Status::Read)
         return std::nullopt;
-    return calc::readStoredLength(text::fromUtf8(kept.substr(kWithin.size())));
+    return calc::LengthInUnit{unitOf(toleranceUnit), entry.count};
 }
 
 std::string stackJson(const calc::Stack &stack, calc::Unit unit, const std::optional<calc::LengthInUnit> &within)
@@ -94,15 +95,69 @@ std::string stackJson(const calc::Stack &stack, calc::Unit unit, const std::opti
     return json.done();
 }
 
+namespace {
+
+// The drawing's proportions, as the desktop's chuck drawing has them at
+// the size it prints at (the page's drawing is that size, scaled).
+constexpr double kHalfSize = 190;
+constexpr double kPartShare = 0.36;          // the part's radius, of the half size
+constexpr double kVisibleOffsetShare = 0.12; // of the part's radius
+constexpr double kVisibleShim = 5;           // drawing units
+constexpr int kMostMagnification = 1'000'000;
+
+double toDouble(calc::Extended value)
+{
+    return static_cast<double>(calc::ext::roundToCount(calc::ext::mul(value, 1000))) / 1000;
+}
+
+double distanceOf(const calc::Point &p) { return std::hypot(toDouble(p.x), toDouble(p.y)); }
+
+// How much larger than life the offset and the shims are drawn: a power
+// of ten that makes a small offset or shim visible, never so far that the
+// drawn part leaves its jaws.
+int magnificationOf(const Scene &scene)
+{
+    const auto radius = static_cast<double>(calc::radiusOf(scene.part.diameter));
+    const double reference = radius > 0 ? radius : std::max<double>(static_cast<double>(scene.part.width), 1);
+    const double pixels = kPartShare * kHalfSize / reference;
+    const double partPixels = radius * pixels;
+    double farthest = distanceOf(scene.centre);
+    if (scene.runningNow)
+        farthest = std::max(farthest, distanceOf(*scene.runningNow));
+    if (scene.stacksPut)
+        farthest = std::max(farthest, distanceOf(*scene.stacksPut));
+    const double offsetPixels = farthest * pixels;
+    double needed = 1;
+    if (offsetPixels > 0)
+        needed = std::max(needed, kVisibleOffsetShare * partPixels / offsetPixels);
+    if (scene.shims) {
+        const auto thickest = static_cast<double>(*std::max_element(scene.shims->begin(), scene.shims->end()));
+        if (thickest > 0)
+            needed = std::max(needed, kVisibleShim / (thickest * pixels));
+    }
+    int times = 1;
+    while (times < needed && times < kMostMagnification)
+        times *= 10;
+    while (times > 1 && offsetPixels * times > 0.3 * partPixels)
+        times /= 10;
+    return times;
+}
+
+} // namespace
+
 std::string sceneJson(const Scene &scene, calc::Unit unit)
 {
+    const int times = magnificationOf(scene);
     Json json;
     json.number("radius", calc::radiusOf(scene.part.diameter)).number("width", scene.part.width);
+    json.number("magnification", times);
     json.raw("centre", pointJson(scene.centre));
+    // The faces reach in to the part as drawn, at its magnified offset.
     const auto radius = static_cast<calc::Extended>(calc::radiusOf(scene.part.diameter));
     std::array<calc::Extended, 3> reach{radius, radius, radius};
     if (scene.shims) {
-        if (const auto found = calc::reachesFor(scene.part, scene.centre))
+        const calc::Point drawn{calc::ext::mul(scene.centre.x, times), calc::ext::mul(scene.centre.y, times)};
+        if (const auto found = calc::reachesFor(scene.part, drawn))
             reach = *found;
         std::vector<std::string> shims;
         std::vector<std::string> texts;

@@ -35,9 +35,10 @@ std::u16string angleText(calc::AngleCount angle);
 // The drawer as the shim chart keeps it (mm:0.050;x2;0.100), or the
 // chart's starting feeler set where none is kept or it does not read.
 std::vector<calc::StockShim> drawerOf(const char *stored, calc::Unit unit);
-// The stack tolerance as kept: "nearest" or "within mm:0.010"; nothing
-// for the nearest stack, or a tolerance that does not read.
-std::optional<calc::LengthInUnit> toleranceOf(const char *stored);
+// The stack tolerance as its entry holds it, in its own unit (0 inch,
+// 1 mm); nothing, for the nearest stack, where the entry is empty or no
+// length.
+std::optional<calc::LengthInUnit> toleranceOf(const char *tolerance, int toleranceUnit);
 
 // A stack for the page: its blades, thickest first, one item for each
 // thickness with how many are taken; the total; how far it is from the

@@ -30,10 +30,10 @@ const char *outcomeName(calc::DialCorrection::Outcome outcome)
 // The stack for the shim to use, from the drawer, and where it puts the
 // part by the calculation and with the chuck's error added.
 void addStack(Json &json, web::Scene &scene, const calc::PartInJaws &part, const calc::DialCorrection &found,
-    calc::Unit unit, const char *drawer, const char *tolerance)
+    calc::Unit unit, const char *drawer, const char *tolerance, int toleranceUnit)
 {
     constexpr calc::AngleCount kAwayFromJaw1 = calc::kFullTurn / 2;
-    const std::optional<calc::LengthInUnit> within = web::toleranceOf(tolerance);
+    const std::optional<calc::LengthInUnit> within = web::toleranceOf(tolerance, toleranceUnit);
     const std::vector<calc::StockShim> stock = web::drawerOf(drawer, unit);
     const std::optional<calc::Stack> stack = within ? calc::stackFor(found.shim, unit, stock, *within)
                                                     : calc::stackFor(found.shim, unit, stock, std::nullopt);
@@ -53,7 +53,7 @@ void addStack(Json &json, web::Scene &scene, const calc::PartInJaws &part, const
 
 std::string correction(const calc::PartInJaws &part, calc::TenThousandths wanted, calc::Unit unit,
     std::optional<calc::TenThousandths> shimUsed, std::optional<calc::TenThousandths> reading, const char *drawer,
-    const char *tolerance)
+    const char *tolerance, int toleranceUnit)
 {
     using Outcome = calc::DialCorrection::Outcome;
     const auto length = [unit](calc::TenThousandths count) { return web::lengthWithMark(count, unit); };
@@ -101,7 +101,7 @@ std::string correction(const calc::PartInJaws &part, calc::TenThousandths wanted
     scene.runningNow = calc::offsetToward(found.shown.runsAt, kAwayFromJaw1);
     if (wanted > 0)
         scene.direction = kAwayFromJaw1;
-    addStack(json, scene, part, found, unit, drawer, tolerance);
+    addStack(json, scene, part, found, unit, drawer, tolerance, toleranceUnit);
     json.raw("scene", web::sceneJson(scene, unit));
     return json.done();
 }
@@ -115,9 +115,10 @@ std::string correction(const calc::PartInJaws &part, calc::TenThousandths wanted
 //    "runsAt","chuckError","packedFor","shim", "thickestPacking", "otherJaws":[jaw 2, jaw 3], "anyJaw":{...},
 //    "stack":{...} or "tooDeep", "stackOffset","stackOffsetWithError" or "stackFallsThrough", "scene":{...}}
 // with "diameter", "width", "wanted" as shown. `drawer` is the stored
-// stock, `tolerance` the stored stack choice ("nearest", "within mm:0.010").
+// stock; `tolerance` the stacks' tolerance as typed (empty: the nearest stack)
+// in its own unit `toleranceUnit`.
 KESTROVA_EXPORT const char *kestrova_dial_correction(const char *diameter, const char *width, const char *offset,
-    int unit, const char *shimUsed, const char *reading, const char *drawer, const char *tolerance)
+    int unit, const char *shimUsed, const char *reading, const char *drawer, const char *tolerance, int toleranceUnit)
 {
     return web::guarded([&] {
         web::Entries entries;
@@ -127,6 +128,6 @@ KESTROVA_EXPORT const char *kestrova_dial_correction(const char *diameter, const
         const auto swing = entries.optional("reading", reading);
         if (const auto problem = entries.problem())
             return *problem;
-        return correction(part, wanted, web::unitOf(unit), used, swing, drawer, tolerance);
+        return correction(part, wanted, web::unitOf(unit), used, swing, drawer, tolerance, toleranceUnit);
     });
 }

@@ -1,0 +1,118 @@
+#!/usr/bin/env node
+// Builds the site: node web/build.mjs --core <dir of kestrova_core.mjs and .wasm> --out <dir>
+//   app.js          the page's TypeScript, checked elsewhere (tsc), bundled here (esbuild)
+//   i18n/<code>.json the desktop's translations (translations/kestrova_<code>.ts), read here
+//   sw.js           the service worker, with this version's files and their hash
+// and the static files (web/static), the icons and the core beside them.
+import { createHash } from 'node:crypto';
+import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { build } from 'esbuild';
+
+const web = dirname(fileURLToPath(import.meta.url));
+const root = resolve(web, '..');
+
+function argument(name) {
+    const at = process.argv.indexOf(name);
+    if (at < 0 || !process.argv[at + 1]) {
+        console.error(`usage: node web/build.mjs --core <dir with kestrova_core.mjs> --out <dir>; ${name} missing`);
+        process.exit(2);
+    }
+    return resolve(process.argv[at + 1]);
+}
+const core = argument('--core');
+const out = argument('--out');
+for (const file of ['kestrova_core.mjs', 'kestrova_core.wasm']) {
+    if (!existsSync(join(core, file))) {
+        console.error(`build.mjs: ${join(core, file)} is not there: build the core for the browser first`);
+        process.exit(1);
+    }
+}
+
+// The languages as the desktop lists them (translations/languages.cmake), English first.
+function languages() {
+    const cmake = readFileSync(join(root, 'translations/languages.cmake'), 'utf8');
+    const listed = [...cmake.matchAll(/^\s*"([A-Za-z_]+)\|([^"]+)"/gm)].map(([, code, name]) => ({ code, name }));
+    return [{ code: 'en', name: 'English' }, ...listed];
+}
+
+// A Qt Linguist file as {context: {source: translation or [plural forms]}}.
+// Unfinished and vanished entries are left out: the page shows the source.
+function unescapeXml(text) {
+    return text
+        .replace(/<byte value="x([0-9a-fA-F]+)"\/>/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)))
+        .replace(/&#x([0-9a-fA-F]+);/g, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
+        .replace(/&#([0-9]+);/g, (_, dec) => String.fromCodePoint(parseInt(dec, 10)))
+        .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'")
+        .replace(/&amp;/g, '&');
+}
+function readTs(file) {
+    const xml = readFileSync(file, 'utf8');
+    const catalogue = {};
+    for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+        const name = unescapeXml(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
+        const messages = (catalogue[name] ??= {});
+        for (const [, attributes, message] of body.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
+            const source = unescapeXml(message.match(/<source>([\s\S]*?)<\/source>/)[1]);
+            const translation = message.match(/<translation([^>]*)>([\s\S]*?)<\/translation>|<translation([^>]*)\/>/);
+            if (!translation || /type="(unfinished|vanished|obsolete)"/.test(translation[1] ?? translation[3] ?? ''))
+                continue;
+            if (/numerus="yes"/.test(attributes)) {
+                const forms = [...(translation[2] ?? '').matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)]
+                    .map(([, form]) => unescapeXml(form));
+                if (forms.length > 0)
+                    messages[source] = forms;
+            } else if (translation[2]) {
+                messages[source] = unescapeXml(translation[2]);
+            }
+        }
+    }
+    return catalogue;
+}
+
+rmSync(out, { recursive: true, force: true });
+mkdirSync(join(out, 'i18n'), { recursive: true });
+mkdirSync(join(out, 'icons'), { recursive: true });
+
+cpSync(join(web, 'static'), out, { recursive: true, filter: (from) => !from.endsWith('sw.js') });
+for (const icon of ['kestrova.svg', 'kestrova-192.png'])
+    cpSync(join(root, 'data/icons', icon), join(out, 'icons', icon));
+for (const file of ['kestrova_core.mjs', 'kestrova_core.wasm'])
+    cpSync(join(core, file), join(out, file));
+for (const { code } of languages())
+    writeFileSync(join(out, 'i18n', `${code}.json`), JSON.stringify(readTs(join(root, `translations/kestrova_${code}.ts`))));
+
+await build({
+    entryPoints: [join(web, 'src/main.ts')],
+    bundle: true,
+    format: 'esm',
+    target: ['es2020'],
+    minify: true,
+    legalComments: 'none',
+    outfile: join(out, 'app.js'),
+    define: { KESTROVA_LANGUAGES: JSON.stringify(languages()) },
+    logLevel: 'warning',
+});
+
+// Every file of this version, and a hash of them all: the service worker
+// keeps them under a cache of that name, so a new version is a new cache,
+// filled whole before it takes over.
+function filesUnder(dir) {
+    return readdirSync(dir).flatMap((name) => {
+        const path = join(dir, name);
+        return statSync(path).isDirectory() ? filesUnder(path) : [path];
+    });
+}
+const files = filesUnder(out).map((path) => relative(out, path).split('\\').join('/')).sort();
+const hash = createHash('sha256');
+for (const file of files) {
+    hash.update(file + '\0');
+    hash.update(readFileSync(join(out, file)));
+}
+const version = hash.digest('hex').slice(0, 16);
+const worker = readFileSync(join(web, 'static/sw.js'), 'utf8')
+    .replace("'__VERSION__'", JSON.stringify(version))
+    .replace("['__FILES__']", JSON.stringify(['./', ...files]));
+writeFileSync(join(out, 'sw.js'), worker);
+console.log(`build.mjs: ${files.length + 1} files in ${out}, version ${version}`);

@@ -1,0 +1,132 @@
+// The page's shell: loads the core and the language, lists the tools,
+// mounts the one chosen, and registers the service worker that keeps the
+// page for use offline.
+
+import { App } from './app';
+import { loadCore } from './core';
+import { el, fill } from './dom';
+import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
+import { load, probeStorage, save, whenStorageFails } from './storage';
+import type { Tool } from './tool';
+import { tools } from './tools';
+
+const kStartTool = tools[0].id;
+
+function toolNamed(id: string | null): Tool {
+    return tools.find((t) => t.id === id) ?? tools.find((t) => t.id === kStartTool)!;
+}
+
+function showStorageNotice() {
+    const notice = document.getElementById('storage-notice')!;
+    notice.textContent = tr('Web', 'This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.');
+    notice.hidden = false;
+}
+
+// The tool choice and the language choice, in the page's language.
+function buildHeader(app: App, current: Tool) {
+    const toolChoice = el('select', { id: 'tool-choice' });
+    for (const tool of tools)
+        toolChoice.append(el('option', { value: tool.id, selected: tool === current }, tool.title()));
+    toolChoice.addEventListener('change', () => {
+        location.hash = toolChoice.value;
+    });
+    const languageChoice = el('select', { id: 'language-choice' });
+    for (const l of languages)
+        languageChoice.append(el('option', { value: l.code, lang: l.code.replace('_', '-'), selected: l.code === language() }, l.name));
+    languageChoice.addEventListener('change', async () => {
+        await useLanguage(languageChoice.value, true);
+        refresh(app);
+        document.getElementById('language-choice')?.focus();
+    });
+    fill(
+        document.getElementById('choices')!,
+        el('div', { class: 'field' }, el('label', { for: 'tool-choice' }, tr('Form1', 'Tools')), toolChoice),
+        el('div', { class: 'field' }, el('label', { for: 'language-choice' }, tr('kestrova::ui::TForm1', 'Language')), languageChoice),
+    );
+}
+
+function mount(app: App, tool: Tool) {
+    save('tool', tool.id);
+    app.dropListeners();
+    const host = document.getElementById('tool')!;
+    const heading = el('h2', { id: 'tool-title' }, tool.title());
+    host.replaceChildren(heading);
+    const body = el('div', { class: 'tool-body', id: `${tool.id}-tool` });
+    host.append(body);
+    tool.mount(body, app);
+    document.title = `${tool.title()} · Kestrova`;
+}
+
+// Everything again in the page's language: the shell's words, the number
+// separators, the tool (its entries come back from storage).
+function refresh(app: App) {
+    const { decimal, thousand } = numberSeparators();
+    app.core.setFormat(decimal, thousand);
+    const tool = toolNamed(location.hash.slice(1) || load('tool'));
+    buildHeader(app, tool);
+    document.getElementById('skip-link')!.textContent = tr('Web', 'Skip to the tool');
+    mount(app, tool);
+}
+
+// Enter in an entry goes on to the next control rather than doing nothing
+// a user might take for a loss; nothing is ever submitted or cleared.
+function enterMovesOn(event: KeyboardEvent) {
+    const target = event.target as HTMLElement;
+    if (event.key !== 'Enter' || !(target instanceof HTMLInputElement) || target.type !== 'text')
+        return;
+    event.preventDefault();
+    const controls = [...document.querySelectorAll<HTMLElement>('#tool input, #tool select, #tool button, #tool textarea')]
+        .filter((c) => !c.hasAttribute('disabled') && c.offsetParent !== null);
+    controls[controls.indexOf(target) + 1]?.focus();
+}
+
+async function start() {
+    whenStorageFails(showStorageNotice);
+    probeStorage();
+    const [core] = await Promise.all([
+        loadCore(),
+        useLanguage(chooseLanguage(storedLanguage(), navigator.languages ?? [navigator.language]), false),
+    ]);
+    const app = new App(core);
+    document.addEventListener('keydown', enterMovesOn);
+    window.addEventListener('hashchange', () => {
+        const tool = toolNamed(location.hash.slice(1));
+        mount(app, tool);
+        (document.getElementById('tool-choice') as HTMLSelectElement).value = tool.id;
+    });
+    refresh(app);
+    document.body.classList.remove('loading');
+}
+
+// A new version, once its worker holds every file, takes over and the
+// page reloads from it whole; the first visit's worker just starts keeping.
+function registerServiceWorker() {
+    if (!('serviceWorker' in navigator))
+        return;
+    const hadWorker = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (hadWorker)
+            location.reload();
+    });
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+        const takeOver = (worker: ServiceWorker | null) => {
+            if (worker && hadWorker)
+                worker.postMessage('take over');
+        };
+        takeOver(registration.waiting);
+        registration.addEventListener('updatefound', () => {
+            const worker = registration.installing;
+            worker?.addEventListener('statechange', () => {
+                if (worker.state === 'installed')
+                    takeOver(worker);
+            });
+        });
+    }).catch(() => undefined); // a page opened from a file, or a browser that refuses: it still calculates
+}
+
+start().catch((error: unknown) => {
+    const notice = document.getElementById('start-problem')!;
+    notice.textContent = `Kestrova could not start: ${String(error)}`;
+    notice.hidden = false;
+});
+registerServiceWorker();

@@ -1,0 +1,194 @@
+// The set-up card to take to the lathe, printed from the browser on one
+// page of A4 or Letter: the title, the part, the date in the page's
+// language, what was asked, the chuck face as the tool draws it, each
+// jaw's shim with its stack, and what the stacks give. The card is built
+// into a container of its own that only the printed page shows
+// (print.css); the paper is chosen by the user or after the locale.
+// The words of stacks are the desktop's (StackText), shared with the tools.
+
+import { el } from '../dom';
+import { language, languageTag, tr } from '../i18n';
+import { load, save } from '../storage';
+import { drawChuck, type DrawingWords, type Scene } from './any_jaw_drawing';
+
+// A stack as the core answers it (binding_card.cpp).
+export interface StackAnswer {
+    blades: { blade: string; times: number }[];
+    total: string;
+    exact: boolean;
+    over: boolean;
+    offBy?: string;
+    lessThan?: string;
+    noneWithin?: string;
+}
+
+// "1.000mm + 0.050mm × 3 = 1.150mm", thickest first; "none = 0.000mm".
+export function stackLine(stack: StackAnswer): string {
+    const blades = stack.blades.map(({ blade, times }) =>
+        times === 1 ? blade : tr('StackText', '%1 \u00d7 %2', blade, times));
+    return `${blades.length === 0 ? tr('StackText', 'none') : blades.join(' + ')} = ${stack.total}`;
+}
+
+// How far the stack is from its shim: "0.012mm", or "less than 0.001mm".
+export function stackOffBy(stack: StackAnswer): string {
+    return stack.lessThan !== undefined ? tr('StackText', 'less than %1', stack.lessThan) : stack.offBy ?? '';
+}
+
+// "exact", "0.012mm over", "0.003mm under, none within 0.001mm".
+export function stackDistance(stack: StackAnswer): string {
+    if (stack.exact)
+        return tr('StackText', 'exact');
+    const text = tr('StackText', stack.over ? '%1 over' : '%1 under', stackOffBy(stack));
+    return stack.noneWithin !== undefined ? tr('StackText', '%1, none within %2', text, stack.noneWithin) : text;
+}
+
+// How the stacks are chosen, in the card's words.
+export function stackChoiceLine(tolerance: string | null): string {
+    return tolerance === null
+        ? tr('StackText', 'Each stack is the nearest its shim the stock makes.')
+        : tr('StackText', 'Each stack is the fewest blades within %1 of its shim, or the nearest where none is.', tolerance);
+}
+
+// The drawing's words in the page's language, as the desktop's drawing says them.
+export function drawingWords(): DrawingWords {
+    const context = 'kestrova::ui::TChuckDrawing';
+    return {
+        high: tr(context, 'high'),
+        runsNow: tr(context, 'runs now'),
+        withShimsShown: tr(context, 'with the shims shown'),
+        stacksPut: tr(context, 'where the stacks put its centre'),
+        magnified: (times) => tr(context, 'Offset and shims drawn %1\u00d7 larger', times),
+        title: tr('ShimsOnAnyJaw', 'The chuck face, with the part and the shims'),
+    };
+}
+
+export interface SetUpCard {
+    title: string;
+    part: string;
+    asked: string[];
+    scene?: Scene;
+    jaws: { name: string; shim: string; stack: string; distance: string }[];
+    results: string[];
+}
+
+// "Part diameter 50.000mm, jaw width 10.000mm, in mm."
+export function cardPartLine(diameter: string, width: string, unit: 0 | 1): string {
+    return tr('SetUpCard', 'Part diameter %1, jaw width %2, in %3.', diameter, width, unit === 0 ? tr('Unit', 'inches') : 'mm');
+}
+
+export type Paper = 'a4' | 'letter';
+
+// Letter where the locale's region uses it (the Americas' Letter
+// countries), A4 everywhere else.
+const kLetterRegions = new Set(['US', 'CA', 'MX', 'CL', 'CO', 'VE', 'PH', 'CR', 'GT', 'PR', 'DO', 'SV', 'PA', 'NI', 'BZ']);
+export function paperOfLocale(tags: readonly string[]): Paper {
+    for (const tag of tags) {
+        const region = tag.split(/[-_]/)[1]?.toUpperCase();
+        if (region && /^[A-Z]{2}$/.test(region))
+            return kLetterRegions.has(region) ? 'letter' : 'a4';
+    }
+    return 'a4';
+}
+
+export function paper(): Paper {
+    const stored = load('card.paper');
+    if (stored === 'a4' || stored === 'letter')
+        return stored;
+    return paperOfLocale(navigator.languages ?? [navigator.language]);
+}
+
+// The paper choice beside the print button; remembered on every change.
+export function paperChoice(id: string): HTMLElement {
+    const select = el('select', { id });
+    for (const [value, name] of [['a4', 'A4'], ['letter', tr('Web', 'Letter')]] as const)
+        select.append(el('option', { value, selected: paper() === value }, name));
+    select.addEventListener('change', () => save('card.paper', select.value));
+    return el('div', { class: 'field' }, el('label', { for: id }, tr('Web', 'Paper')), select);
+}
+
+// The stylesheet that keeps the card alone on the printed page; loaded
+// once, the first time a card is printed (or made ready).
+let printSheet: Promise<CSSStyleSheet | null> | null = null;
+function printStyles(): Promise<CSSStyleSheet | null> {
+    printSheet ??= new Promise((resolve) => {
+        const existing = document.querySelector<HTMLLinkElement>('link[data-card]');
+        if (existing?.sheet) {
+            resolve(existing.sheet);
+            return;
+        }
+        const link = el('link', { rel: 'stylesheet', href: 'print.css', 'data-card': 'true' });
+        link.addEventListener('load', () => resolve(link.sheet));
+        link.addEventListener('error', () => resolve(null));
+        document.head.append(link);
+    });
+    return printSheet;
+}
+
+// The paper as a page rule of the print stylesheet (the stylesheet's own
+// rules, not markup: the page's Content-Security-Policy allows it).
+let paperRule = -1;
+function usePaper(sheet: CSSStyleSheet | null, chosen: Paper) {
+    if (!sheet)
+        return;
+    if (paperRule >= 0 && paperRule < sheet.cssRules.length)
+        sheet.deleteRule(paperRule);
+    paperRule = sheet.insertRule(`@page { size: ${chosen === 'letter' ? 'letter' : 'A4'} portrait; }`, sheet.cssRules.length);
+}
+
+function longDate(date: Date): string {
+    try {
+        return new Intl.DateTimeFormat(languageTag(language()), { dateStyle: 'long' }).format(date);
+    } catch {
+        return date.toDateString();
+    }
+}
+
+// The card as elements, text as text.
+export function cardElement(card: SetUpCard, date = new Date()): HTMLElement {
+    const section = el('section', { class: 'set-up-card', lang: languageTag(language()) });
+    section.append(el('h1', {}, card.title), el('p', { class: 'card-part' }, `${card.part} ${longDate(date)}`));
+    for (const line of card.asked)
+        section.append(el('p', {}, line));
+    if (card.scene)
+        section.append(el('div', { class: 'card-drawing' }, drawChuck(card.scene, drawingWords())));
+    if (card.jaws.length > 0) {
+        const head = el('tr', {});
+        for (const title of [tr('SetUpCard', 'Jaw'), tr('SetUpCard', 'Shim'), tr('SetUpCard', 'Stack of blades'), tr('SetUpCard', 'Stack off the shim by')])
+            head.append(el('th', { scope: 'col' }, title));
+        const body = el('tbody', {});
+        for (const jaw of card.jaws)
+            body.append(el('tr', {}, el('td', {}, jaw.name), el('td', { class: 'card-shim' }, jaw.shim), el('td', {}, jaw.stack), el('td', {}, jaw.distance)));
+        section.append(el('table', {}, el('thead', {}, head), body));
+    }
+    for (const line of card.results)
+        for (const part of line.split('\n'))
+            section.append(el('p', {}, part));
+    return section;
+}
+
+// Puts the card where only the printed page shows it, then prints.
+export async function printCard(card: SetUpCard) {
+    const sheet = await printStyles();
+    usePaper(sheet, paper());
+    let holder = document.getElementById('print-card');
+    if (!holder) {
+        holder = el('div', { id: 'print-card', 'aria-hidden': 'true' });
+        document.body.append(holder);
+    }
+    holder.replaceChildren(cardElement(card));
+    window.print();
+}
+
+// The print button and the paper choice, for a tool's card.
+export function cardControls(idPrefix: string, card: () => SetUpCard): HTMLElement {
+    const button = el('button', { type: 'button', id: `${idPrefix}-print`, class: 'button' }, tr('DialCorrection', 'Print…'));
+    button.setAttribute('aria-describedby', `${idPrefix}-print-hint`);
+    button.addEventListener('click', () => void printCard(card()));
+    return el(
+        'div',
+        { class: 'card-controls' },
+        paperChoice(`${idPrefix}-paper`),
+        button,
+        el('small', { id: `${idPrefix}-print-hint`, class: 'hint' }, tr('DialCorrection', 'Print a set-up card')),
+    );
+}
