@@ -1,7 +1,8 @@
 #include "chuck.h"
 
+#include "extended_trig.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace kestrova::calc {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr AngleCount kRightAngle = kFullTurn / 4;
 constexpr AngleCount kThirtyDegrees = kFullTurn / 12;
 constexpr TenThousandths kCountsPerThousandth = 10;
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 
 Extended dot(Point a, Point b) { return ext::add(ext::mul(a.x, b.x), ext::mul(a.y, b.y)); }
 Extended cross(Point a, Point b) { return ext::sub(ext::mul(a.x, b.y), ext::mul(a.y, b.x)); }
@@ -53,7 +53,7 @@ struct Contact {
 // Nothing where the face lies wholly beside the part and cannot touch it.
 std::optional<Contact> contactOf(SeenFromJaw seen, Extended radius, Extended halfWidth)
 {
-    if (std::fabs(seen.across) <= halfWidth)
+    if (ext::abs(seen.across) <= halfWidth)
         return Contact{ext::add(seen.along, radius), radius, 0, true};
     const Extended offEdge = ext::sub(seen.across, seen.across > 0 ? halfWidth : -halfWidth);
     const Extended squared = ext::sub(ext::mul(radius, radius), ext::mul(offEdge, offEdge));
@@ -140,7 +140,7 @@ Span spanOf(Extended reach, Extended thickness, Extended halfWidth, Extended dAl
 {
     const Extended inner = ext::mul(reach, dAlong);
     const Extended outer = ext::mul(ext::add(reach, thickness), dAlong);
-    const Extended across = ext::mul(halfWidth, std::fabs(tAlong));
+    const Extended across = ext::mul(halfWidth, ext::abs(tAlong));
     return {ext::sub(std::min(inner, outer), across), ext::add(std::max(inner, outer), across)};
 }
 
@@ -219,7 +219,7 @@ std::optional<JawShims> shimsSeen(const PartInJaws &part, const std::array<SeenF
 struct Mismatch {
     Extended g2 = 0, g3 = 0;    // (q1 + p1) - (q2 + p2), (q1 + p1) - (q3 + p3)
     Point gradient2, gradient3; // of g2 and g3
-    Extended size() const { return std::max(std::fabs(g2), std::fabs(g3)); }
+    Extended size() const { return std::max(ext::abs(g2), ext::abs(g3)); }
 };
 
 std::optional<Mismatch> mismatchAt(const PartInJaws &part, Point centre, const std::array<Extended, 3> &shims)
@@ -292,8 +292,9 @@ Point directionOf(AngleCount angle)
     else if (rest == 2 * kThirtyDegrees)
         first = {half, sin60};
     else {
-        const Extended radians = ext::mul(ext::div(static_cast<Extended>(rest), kFullTurn), ext::mul(2, kPi));
-        first = {std::cos(radians), std::sin(radians)};
+        const Extended radians = ext::mul(ext::div(static_cast<Extended>(rest), kFullTurn), ext::mul(2, ext::pi()));
+        const ext::SineCosine circular = ext::sineCosine(radians);
+        first = {circular.cosine, circular.sine};
     }
     switch (quadrant) {
     case 1: return {-first.y, first.x};
@@ -305,8 +306,8 @@ Point directionOf(AngleCount angle)
 
 AngleCount angleOf(Point point)
 {
-    const Extended turns = std::atan2(point.y, point.x) / ext::mul(2, kPi);
-    const auto thousandths = static_cast<AngleCount>(std::llround(turns * 360'000));
+    const Extended turns = ext::atan2(point.y, point.x) / ext::mul(2, ext::pi());
+    const auto thousandths = static_cast<AngleCount>(ext::roundHalfAway(turns * 360'000));
     return normalised(thousandths * (kFullTurn / 360'000));
 }
 
@@ -351,7 +352,7 @@ std::optional<Point> centreFor(const PartInJaws &part, const JawShims &shims)
     const std::array<Extended, 3> full{
         static_cast<Extended>(shims[0]), static_cast<Extended>(shims[1]), static_cast<Extended>(shims[2])};
     const Extended scale = std::max({static_cast<Extended>(part.diameter), static_cast<Extended>(part.width),
-        std::fabs(full[0]), std::fabs(full[1]), std::fabs(full[2]), Extended{1}});
+        ext::abs(full[0]), ext::abs(full[1]), ext::abs(full[2]), Extended{1}});
     const Extended close = ext::mul(scale, 0x1p-52L); // far below a count for any length a user enters
     constexpr int kParts = 16;
     Point centre;

@@ -55,7 +55,7 @@ std::optional<TenThousandths> packingFor(const PartInJaws &part, TenThousandths 
 
 TenThousandths largestHoldingOffset(const PartInJaws &part)
 {
-    return ext::roundToCount(std::floor(fallThroughOffset(radiusOf(part.diameter), part.width)));
+    return ext::roundToCount(ext::floor(fallThroughOffset(radiusOf(part.diameter), part.width)));
 }
 
 FallThroughLimit fallThroughLimit(const PartInJaws &part)

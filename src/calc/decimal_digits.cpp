@@ -1,10 +1,10 @@
 #include "decimal_digits.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace kestrova::calc {
 
@@ -35,29 +35,77 @@ std::uint64_t powerOfTen(int k)
     return p;
 }
 
-// The exact significand and binary exponent: |value| = significand x 2^exponent.
-struct BinaryParts {
-    std::uint64_t significand;
-    int exponent;
-};
-
-BinaryParts binaryParts(Extended value)
+// The exact significand and binary exponent, the significand's top bit
+// set: |value| = significand x 2^exponent.
+ext::BinaryParts binaryParts(Extended value)
 {
-    int exponent = 0;
-    const Extended fraction = std::frexp(std::fabs(value), &exponent);
-    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+    ext::BinaryParts parts = ext::binaryParts(value);
+    const int leading = __builtin_clzll(parts.significand);
+    return {parts.significand << leading, parts.exponent - leading};
 }
+
+// A whole number in base 10^9, least significant part first.
+class BigDecimal {
+public:
+    explicit BigDecimal(std::uint64_t n)
+    {
+        do {
+            m_parts.push_back(static_cast<std::uint32_t>(n % kBase));
+            n /= kBase;
+        } while (n != 0);
+    }
+
+    // Multiplies by factor^count, a factor below 2^32 at a time.
+    void multiplyByPower(std::uint32_t factor, int count, int perStep)
+    {
+        std::uint64_t stepFactor = 1;
+        for (int i = 0; i < perStep; ++i)
+            stepFactor *= factor;
+        for (; count >= perStep; count -= perStep)
+            multiply(stepFactor);
+        for (; count > 0; --count)
+            multiply(factor);
+    }
+
+    std::string digits() const
+    {
+        std::string out = std::to_string(m_parts.back());
+        for (auto part = m_parts.rbegin() + 1; part != m_parts.rend(); ++part) {
+            const std::string nine = std::to_string(*part);
+            out.append(9 - nine.size(), '0');
+            out += nine;
+        }
+        return out;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1000000000;
+
+    void multiply(std::uint64_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &part : m_parts) {
+            const std::uint64_t product = part * factor + carry;
+            part = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        for (; carry != 0; carry /= kBase)
+            m_parts.push_back(static_cast<std::uint32_t>(carry % kBase));
+    }
+
+    std::vector<std::uint32_t> m_parts;
+};
 
 // Exact 18-digit rounding in 128-bit integers, for values from 0.01 up to
 // 10^18 (the lengths the program shows). Returns false outside that range.
 bool eighteenDigitsExact(Extended value, DecimalDigits &d)
 {
-    const BinaryParts parts = binaryParts(value);
+    const ext::BinaryParts parts = binaryParts(value);
     if (parts.exponent > 0 || parts.exponent < -127)
         return false;
     const int shift = -parts.exponent;
     // log10(|v|) lies within 0.302 of (exponent + 64) x log10(2).
-    int decimalExponent = static_cast<int>(std::floor((parts.exponent + 64) * 0.30102999566398120)) + 1;
+    int decimalExponent = static_cast<int>(__builtin_floor((parts.exponent + 64) * 0.30102999566398120)) + 1;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = 18 - decimalExponent;
         if (scale < 0 || scale > 19)
@@ -90,7 +138,7 @@ bool eighteenDigitsExact(Extended value, DecimalDigits &d)
         }
         d.digits.assign(buffer, sizeof buffer);
         d.exponent = decimalExponent;
-        d.negative = std::signbit(value);
+        d.negative = ext::signBit(value);
         return true;
     }
     return false;
@@ -98,20 +146,62 @@ bool eighteenDigitsExact(Extended value, DecimalDigits &d)
 
 } // namespace
 
+DecimalDigits eighteenDigitsOf(std::uint64_t significand, int exponent)
+{
+    // The whole number significand x 2^exponent, or significand x 5^-exponent
+    // with the decimal point moved -exponent places: every digit exact.
+    BigDecimal whole(significand);
+    if (exponent >= 0)
+        whole.multiplyByPower(2, exponent, 31);
+    else
+        whole.multiplyByPower(5, -exponent, 13);
+    std::string all = whole.digits();
+    DecimalDigits d;
+    d.exponent = static_cast<int>(all.size()) + std::min(exponent, 0);
+    if (all.size() <= 18) {
+        all.append(18 - all.size(), '0');
+        d.digits = all;
+        return d;
+    }
+    // Nearest, ties to even, on the exact digits.
+    const char next = all[18];
+    const bool beyond = all.find_first_not_of('0', 19) != std::string::npos;
+    std::string kept = all.substr(0, 18);
+    const bool up = next > '5' || (next == '5' && (beyond || (kept.back() - '0') % 2 != 0));
+    if (up) {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++d.exponent;
+        } else {
+            ++kept[i - 1];
+        }
+    }
+    d.digits = kept;
+    return d;
+}
+
 DecimalDigits eighteenDigits(Extended value)
 {
     DecimalDigits d;
-    const int kind = std::fpclassify(value);
-    if (kind == FP_ZERO || kind == FP_SUBNORMAL || kind == FP_NAN || kind == FP_INFINITE)
+    if (!ext::isNormal(value))
         return d;
     if (eighteenDigitsExact(value, d))
         return d;
-
+#ifndef KESTROVA_X87_EXTENDED
+    const ext::BinaryParts parts = ext::binaryParts(value);
+    d = eighteenDigitsOf(parts.significand, parts.exponent);
+    d.negative = ext::signBit(value);
+    return d;
+#else
     // glibc prints the exact binary value correctly rounded (nearest, ties to
     // even). The radix character follows the C locale in force, so only the
     // digits and the exponent are taken from the text.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.17Le", ext::abs(value));
     const char *p = buffer;
     for (; *p != 'e' && *p != '\0'; ++p) {
         if (*p >= '0' && *p <= '9')
@@ -119,8 +209,9 @@ DecimalDigits eighteenDigits(Extended value)
     }
     const long printedExponent = *p == 'e' ? std::strtol(p + 1, nullptr, 10) : 0;
     d.exponent = static_cast<int>(printedExponent) + 1;
-    d.negative = std::signbit(value);
+    d.negative = ext::signBit(value);
     return d;
+#endif
 }
 
 DecimalDigits decimalDigits(Extended value, int precision, int decimals)

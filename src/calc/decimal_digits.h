@@ -28,4 +28,8 @@ DecimalDigits decimalDigits(Extended value, int precision, int decimals);
 // The 18-digit form alone, before any decimal rounding.
 DecimalDigits eighteenDigits(Extended value);
 
+// The same for significand x 2^exponent (significand not 0), from the exact
+// decimal expansion: where the C library cannot print the value.
+DecimalDigits eighteenDigitsOf(std::uint64_t significand, int exponent);
+
 } // namespace kestrova::calc

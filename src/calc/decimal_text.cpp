@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxExponentDigitsValue = 500;
 // Beyond this the accumulated digits no longer change the extended value;
 // further integer digits only raise the power of ten.
-constexpr Extended kAccumulationLimit = 1e4000L;
+const Extended kAccumulationLimit = 0xd.1ba8323fe558c61p+13284L; // 10^4000
 // 10^27 is the largest power of ten an extended value holds exactly.
 constexpr int kExactPowers = 27;
 // Larger powers than this overflow the extended range.
@@ -56,7 +56,7 @@ Extended scale(Extended mantissa, long long exponent)
         return 0;
     if (exponent >= 0) {
         if (exponent > kLargestFinitePower)
-            return HUGE_VALL;
+            return ext::infinity();
         return mantissa * powerOfTen(static_cast<int>(exponent));
     }
     // Divide by exact powers where possible: 12.34565 is 1234565 / 10^5.
@@ -158,7 +158,7 @@ Extended ParseDecimalText(std::u16string_view text, const NumberFormat &format)
         throw ConversionError(text);
 
     const Extended value = scale(mantissa, exponent);
-    if (std::isinf(value))
+    if (ext::isInfinite(value))
         throw ConversionError(text);
     return negative ? -value : value;
 }

@@ -9,7 +9,7 @@
 namespace kestrova::calc {
 
 namespace {
-constexpr Extended kMillimetresPerInch = 25.4L;
+const Extended kMillimetresPerInch = 0xc.b33333333333333p+1L; // 25.4
 constexpr Extended kCountsPerInchInMillimetres = 254000; // 25.4 x 10000
 
 void storeText(TenThousandths &value, std::u16string_view text, const NumberFormat &format)
@@ -18,7 +18,7 @@ void storeText(TenThousandths &value, std::u16string_view text, const NumberForm
 }
 } // namespace
 
-TenThousandths countOfLength(long double length) { return ext::roundToCount(ext::mul(length, kCountsPerUnit)); }
+TenThousandths countOfLength(Extended length) { return ext::roundToCount(ext::mul(length, kCountsPerUnit)); }
 
 void storeDiameterText(StoredLengths &values, std::u16string_view text, const NumberFormat &format)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extended.h"
 #include "number_format.h"
 #include "tenthousandths.h"
 
@@ -23,7 +24,7 @@ enum class Unit : int { Inch = 0, Millimetre = 1 };
 
 // round(x x 10000), the product in extended, ties to even. A count beyond
 // 64 bits is an invalid operation.
-TenThousandths countOfLength(long double length);
+TenThousandths countOfLength(Extended length);
 
 // What the three entry change handlers do with the entry's new text. The
 // diameter entry ignores an empty text (the count stays); the offset and
