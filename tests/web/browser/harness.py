@@ -207,12 +207,13 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self, timeout=20):
-        """Until the app says it has started (its core loaded and its
-        entries restored): the root's data-ready, which the app sets."""
+        """Until the app has started: its core loaded, its language read and
+        a tool on the page (the body's class 'loading' gone)."""
         try:
             WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(
                 "return document.readyState === 'complete' && "
-                "!!document.querySelector('[data-ready]')"))
+                "!document.body.classList.contains('loading') && "
+                "!!document.querySelector('#tool-title')"))
         except TimeoutException:
             raise AssertionError(
                 "the app did not start within %ds; the page says: %r; "
@@ -261,9 +262,7 @@ class Browser:
     def clear(self, css):
         """Empties an entry the way a user does: select all, delete."""
         element = self.find(css)
-        element.click()
-        element.send_keys(Keys.CONTROL, "a")
-        element.send_keys(Keys.DELETE)
+        element.send_keys(Keys.CONTROL + "a" + Keys.NULL + Keys.DELETE)
         if element.get_attribute("value"):
             self.js("arguments[0].select()", element)
             element.send_keys(Keys.BACKSPACE)
@@ -415,6 +414,32 @@ def figures(text, comma=False):
     pattern = r"-?\d{1,3}(?:[,\u00a0\u202f]\d{3})+(?:\.\d+)?|-?\d+(?:\.\d+)?"
     return [Decimal(re.sub(r"[,\u00a0\u202f]", "", f))
             for f in re.findall(pattern, text)]
+
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+
+
+@functools.lru_cache(maxsize=None)
+def _catalogue(code):
+    import xml.etree.ElementTree as ET
+    tree = ET.parse(os.path.join(ROOT, "translations", "kestrova_%s.ts" % code))
+    texts = {}
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") is None \
+                    and translation.text:
+                texts[(name, message.findtext("source"))] = translation.text
+    return texts
+
+
+def translation(code, context, source):
+    """A text of the desktop's translation file for a language (the source
+    itself in English), as the app must show it."""
+    if code == "en":
+        return source
+    return _catalogue(code).get((context, source), source)
 
 
 def as_typed(value, comma):

@@ -1,0 +1,66 @@
+"""Nothing is wider than the screen, in any language, on any tool, at a
+phone's size and a desktop's; and a screenshot of every tool at both sizes
+in English and German, to look at."""
+
+import unittest
+
+import app
+import harness
+from harness import Browser, SiteServer
+
+# Entries that give every tool an answer, and the longest lines it shows
+# (the fall-through warning on the calculator and the offset tool).
+ENTRIES = {
+    "answer": {"diameter": "50", "offset": "6", "width": "4", "packing": "3",
+               "from": "18", "to": "21", "step": "1", "reading": "4.15",
+               "toward": "45", "thickness": "2.879"},
+    "falls through": {"diameter": "1", "offset": "20", "width": "0.25",
+                      "packing": "40", "from": "0", "to": "30", "step": "5",
+                      "reading": "80", "toward": "180", "thickness": "9999"},
+}
+
+SHOT_LANGUAGES = ("en", "de")
+
+
+class NothingWiderThanTheScreen(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer()
+        cls.browser = Browser(harness.PHONE)
+        cls.browser.open(cls.server.url())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def enter(self, values):
+        """Types the entries into every tool once; they are kept in the
+        page's storage, so each language shows them again."""
+        b = self.browser
+        app.set_language(b, "en")
+        for tool in app.present_tools(b):
+            app.open_tool(b, tool)
+            app.fill(b, tool, {k: v for k, v in values.items()
+                               if b.exists(app.entry(tool, k))})
+
+    def test_every_language_every_tool_both_sizes(self):
+        b = self.browser
+        for state, values in ENTRIES.items():
+            self.enter(values)
+            for language in harness.LANGUAGES:
+                app.set_language(b, language)
+                for tool in app.present_tools(b):
+                    app.open_tool(b, tool)
+                    for size_name, size in harness.SIZES.items():
+                        b.resize(size)
+                        with self.subTest(state=state, language=language,
+                                          tool=tool, size=size_name):
+                            self.assertEqual(b.overflowing(), [])
+                        if state == "answer" and language in SHOT_LANGUAGES:
+                            b.screenshot("%s-%s-%s" % (tool, language, size_name))
+            b.resize(harness.PHONE)
+
+
+if __name__ == "__main__":
+    unittest.main()
