@@ -31,13 +31,15 @@ export function unitChoice(app: App, id: string): HTMLElement {
 export interface ResultView {
     box: HTMLElement;
     show(text: string): void;
+    label(text: string): void;
 }
 export function resultView(id: string, label: string): ResultView {
     const output = el('output', { id, class: 'result-value', 'aria-live': 'polite', 'aria-atomic': 'true' });
     const labelId = `${id}-label`;
     output.setAttribute('aria-labelledby', labelId);
-    const box = el('div', { class: 'result' }, el('span', { id: labelId, class: 'result-label' }, label), output);
-    return { box, show: (text) => setText(output, text) };
+    const caption = el('span', { id: labelId, class: 'result-label' }, label);
+    const box = el('div', { class: 'result' }, caption, output);
+    return { box, show: (text) => setText(output, text), label: (text) => setText(caption, text) };
 }
 
 // A warning or a problem, announced when it changes; hidden while empty.

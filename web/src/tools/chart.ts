@@ -1,10 +1,181 @@
-import { tr } from '../i18n';
+// The shim chart: the packing for each offset of a range, with the stack
+// from the drawer for it and the offset that stack gives, and the offset
+// for each blade of the drawer. The stacks are worked out a few at a time
+// after the table is on screen, so a keystroke's answer never waits for them.
+
+import type { Problems } from '../core';
+import { el, fill, setText } from '../dom';
+import { decimalEntry } from '../entry';
+import { tr, trn } from '../i18n';
 import type { Tool } from '../tool';
+import { noticeView, problemLines, unitChoice } from '../widgets';
+import type { StackAnswer } from './stack_words';
+import { stackChoiceLine, toleranceArguments, toleranceControls } from './stack_words';
+
+interface OffsetRow { given: string; packing: string | null; swing: string | null; count?: number }
+interface PackingRow { blade: string; offset: string | null; swing: string | null; held: number }
+interface Answer extends Problems {
+    part?: { diameter: string; width: string };
+    limit?: { offset: string; packing: string };
+    range?: { from: string; to: string; step: string };
+    rangeProblem?: 'missing' | 'step' | 'order' | 'tooMany';
+    most?: string;
+    byOffset?: OffsetRow[];
+    byPacking?: PackingRow[];
+}
+interface RowStack extends Problems { stack?: StackAnswer; offset?: string | null; tooDeep?: true }
+
+const kStacksPerSlice = 8; // milliseconds of stack search before the page answers again
+
+// A stack in a chart cell: one blade of the chart's unit as its length
+// alone, else the blades and their total (src/ui/chart_page.cpp).
+function stackCell(stack: StackAnswer, unitMark: string): string {
+    const alone = (text: string) => (text.endsWith(unitMark) ? text.slice(0, -unitMark.length) : text);
+    if (stack.groups.length === 0)
+        return tr('ChartPage', 'none');
+    if (stack.blades === 1 && stack.groups[0].blade.endsWith(unitMark))
+        return alone(stack.groups[0].blade);
+    const blades = stack.groups.map((g) => (g.times === 1 ? alone(g.blade) : tr('StackText', '%1 \u00d7 %2', alone(g.blade), g.times)));
+    return `${blades.join(' + ')} = ${alone(stack.total)}`;
+}
+
+function cell(text: string | null, textColumn = false): HTMLTableCellElement {
+    if (text === null)
+        return el('td', { class: 'falls' }, tr('ShimChart', 'falls through'));
+    return el('td', { class: textColumn ? 'text' : undefined }, text);
+}
+
+function table(id: string, caption: string, titles: string[], textColumns: number[] = []): HTMLTableElement {
+    return el('table', { id },
+        el('caption', {}, caption),
+        el('thead', {}, el('tr', {}, ...titles.map((t, i) => el('th', { scope: 'col', class: textColumns.includes(i) ? 'text' : undefined }, t)))),
+        el('tbody'));
+}
 
 export const chart: Tool = {
     id: 'chart',
-    title: () => tr('Web', 'chart'),
-    mount(host) {
-        host.textContent = '';
+    title: () => tr('ShimChart', 'Shim chart'),
+    mount(host, app) {
+        const labels = {
+            diameter: tr('Form1', 'Part diameter'),
+            width: tr('Form1', 'Jaw width'),
+            from: tr('ShimChart', 'First offset'),
+            to: tr('ShimChart', 'Last offset'),
+            step: tr('ShimChart', 'Offset step'),
+            within: tr('kestrova::ui::StackToleranceChoice', 'Stacks within'),
+        };
+        let pending = 0; // the stacks' work of the table shown; a new table stops the old one's
+        const update = () => {
+            const unit = app.unit();
+            const unitName = unit === 0 ? tr('Unit', 'inch') : 'mm';
+            const unitMark = unit === 0 ? '"' : 'mm';
+            const titled = (name: string) => tr('ShimChart', '%1 (%2)', name, unitName);
+            const answer = app.core.call<Answer>('kestrova_chart', diameter.value(), width.value(), unit,
+                from.value(), to.value(), step.value(), app.drawer());
+            const problems = problemLines(answer, labels);
+            window.clearTimeout(pending);
+            if (problems !== null) {
+                problem.show(problems);
+                info.hidden = true;
+                tables.hidden = true;
+                return;
+            }
+            problem.show([]);
+            info.hidden = false;
+            tables.hidden = false;
+            fill(info,
+                el('p', {}, `${tr('ShimChart', 'Part diameter %1, jaw width %2', answer.part!.diameter, answer.part!.width)}.`),
+                el('p', { id: 'chart-limit' }, tr('ShimChart', 'The part falls through between the unpacked jaws beyond an offset of %1 (packing %2).', answer.limit!.offset, answer.limit!.packing)),
+                el('p', { class: 'hint' }, stackChoiceLine(app)));
+            from.input.placeholder = answer.range!.from;
+            to.input.placeholder = answer.range!.to;
+            step.input.placeholder = answer.range!.step;
+            const rangeText = {
+                missing: () => tr('kestrova::ui::TShimChart', 'Give the first offset, the last and the step.'),
+                step: () => tr('kestrova::ui::TShimChart', 'The step must be more than 0.'),
+                order: () => tr('kestrova::ui::TShimChart', 'The first offset must not be above the last.'),
+                tooMany: () => trn('kestrova::ui::TShimChart', 'That range has more than %1 row(s): make the step larger.', 10000, answer.most ?? ''),
+            };
+            rangeProblem.show(answer.rangeProblem ? [rangeText[answer.rangeProblem]()] : []);
+
+            // The offsets; a range that does not work keeps the last table that did.
+            if (answer.byOffset) {
+                const offsets = table('chart-offsets', tr('ShimChart', 'Packing for each offset'),
+                    [titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Swing')),
+                        tr('ChartPage', 'Stack (%1)', unitName), tr('ChartPage', "Stack's offset (%1)", unitName)], [3]);
+                const body = offsets.tBodies[0];
+                const waiting: { row: OffsetRow; cells: HTMLTableCellElement[] }[] = [];
+                for (const row of answer.byOffset) {
+                    const stackCells = row.packing === null ? [cell(null), cell(null)] : [cell('', true), cell('')];
+                    body.append(el('tr', {}, cell(row.given), cell(row.packing), cell(row.swing), ...stackCells));
+                    if (row.packing !== null)
+                        waiting.push({ row, cells: stackCells });
+                }
+                offsetsWrap.replaceChildren(offsets);
+                const [within, withinUnit] = toleranceArguments(app);
+                const drawerNow = app.drawer(), diameterNow = diameter.value(), widthNow = width.value();
+                let next = 0;
+                const slice = () => {
+                    const until = performance.now() + kStacksPerSlice;
+                    for (; next < waiting.length && performance.now() < until; ++next) {
+                        const { row, cells } = waiting[next];
+                        const found = app.core.call<RowStack>('kestrova_chart_stack', diameterNow, widthNow, unit,
+                            row.count ?? 0, drawerNow, within, withinUnit);
+                        if (found.stack) {
+                            setText(cells[0], stackCell(found.stack, unitMark));
+                            if (found.offset === null || found.offset === undefined)
+                                cells[1].replaceWith(cells[1] = cell(null));
+                            else
+                                setText(cells[1], found.offset);
+                        } else {
+                            setText(cells[0], found.tooDeep ? tr('ChartPage', 'too many blades to search') : '');
+                        }
+                    }
+                    if (next < waiting.length)
+                        pending = window.setTimeout(slice, 0);
+                };
+                pending = window.setTimeout(slice, 0);
+            }
+
+            const packings = table('chart-packings', tr('ShimChart', 'Offset for each packing'),
+                [titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Swing')), tr('ChartPage', 'Held')]);
+            for (const row of answer.byPacking ?? [])
+                packings.tBodies[0].append(el('tr', {}, cell(row.blade), cell(row.offset), cell(row.swing), cell(String(row.held))));
+            packingsWrap.replaceChildren(packings,
+                el('p', {}, el('a', { href: '#drawer', id: 'chart-open-drawer' }, tr('Web', 'Your drawer'))));
+        };
+        const entry = (key: keyof typeof labels, storeKey: string) =>
+            decimalEntry(app, { id: `chart-${key}`, key: storeKey, label: labels[key], onInput: update });
+        const diameter = entry('diameter', 'diameter');
+        const width = entry('width', 'width');
+        const from = entry('from', 'chart.from');
+        const to = entry('to', 'chart.to');
+        const step = entry('step', 'chart.step');
+        const info = el('div', { id: 'chart-info' });
+        const problem = noticeView('chart-problem', 'problem');
+        const rangeProblem = noticeView('chart-range-problem', 'problem');
+        const offsetsWrap = el('div', { class: 'table-wrap' });
+        const packingsWrap = el('div', { class: 'table-wrap' });
+        const tables = el('div', { class: 'chart-columns' }, el('section', {}, offsetsWrap), el('section', {}, packingsWrap));
+        host.append(
+            el('div', { class: 'columns' },
+                el('div', {},
+                    el('div', { class: 'entries two' }, diameter.row, width.row),
+                    unitChoice(app, 'chart-unit')),
+                el('div', {},
+                    el('fieldset', {}, el('legend', {}, tr('ShimChart', 'Packing for each offset')),
+                        el('div', { class: 'range' }, from.row, to.row, step.row)),
+                    toleranceControls(app, 'chart'))),
+            problem.box,
+            info,
+            rangeProblem.box,
+            tables,
+        );
+        app.listen(() => {
+            for (const [e, key] of [[diameter, 'diameter'], [width, 'width'], [from, 'chart.from'], [to, 'chart.to'], [step, 'chart.step']] as const)
+                e.input.value = app.entry(key);
+            update();
+        });
+        update();
     },
 };

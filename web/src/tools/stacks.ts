@@ -1,10 +1,60 @@
-import { tr } from '../i18n';
+// Stacks: the blades from the drawer that make up a thickness, the
+// nearest or the fewest within the tolerance.
+
+import type { Problems } from '../core';
+import { el, setText } from '../dom';
+import { decimalEntry } from '../entry';
+import { tr, trn } from '../i18n';
 import type { Tool } from '../tool';
+import { noticeView, problemLines, resultView, unitChoice } from '../widgets';
+import type { StackAnswer } from './stack_words';
+import { stackChoiceLine, stackDistance, stackLine, toleranceArguments, toleranceControls } from './stack_words';
+
+interface Answer extends Problems {
+    stack?: StackAnswer;
+    tooDeep?: true;
+}
 
 export const stacks: Tool = {
     id: 'stacks',
-    title: () => tr('Web', 'stacks'),
-    mount(host) {
-        host.textContent = '';
+    title: () => tr('Web', 'Stacks of blades'),
+    mount(host, app) {
+        const labels = {
+            thickness: tr('Web', 'Thickness wanted'),
+            within: tr('kestrova::ui::StackToleranceChoice', 'Stacks within'),
+        };
+        const update = () => {
+            const answer = app.core.call<Answer>(
+                'kestrova_stack', thickness.value(), app.unit(), app.drawer(), ...toleranceArguments(app));
+            result.show(answer.stack ? stackLine(answer.stack) : answer.tooDeep ? tr('ChartPage', 'too many blades to search') : '');
+            result.label(tr('ChartPage', 'Stack (%1)', app.unit() === 0 ? tr('Unit', 'inch') : 'mm'));
+            setText(distance, answer.stack ? stackDistance(answer.stack) : '');
+            setText(choice, stackChoiceLine(app));
+            const count = app.core.call<{ count: number }>('kestrova_drawer', app.drawer(), app.unit()).count;
+            setText(drawerLine, trn('Web', 'From your drawer of %n blade(s).', count));
+            problem.show(problemLines(answer, labels) ?? []);
+        };
+        const thickness = decimalEntry(app, { id: 'stacks-thickness', key: 'stack.thickness', label: labels.thickness, onInput: update });
+        const result = resultView('stacks-result', tr('ChartPage', 'Stack (%1)', app.unit() === 0 ? tr('Unit', 'inch') : 'mm'));
+        result.box.querySelector('output')!.classList.add('stack-line');
+        const distance = el('p', { id: 'stacks-distance', 'aria-live': 'polite' });
+        const choice = el('p', { id: 'stacks-choice', class: 'hint' });
+        const drawerLine = el('span', { id: 'stacks-drawer' });
+        const problem = noticeView('stacks-problem', 'problem');
+        host.append(
+            thickness.row,
+            unitChoice(app, 'stacks-unit'),
+            toleranceControls(app, 'stacks'),
+            result.box,
+            distance,
+            problem.box,
+            choice,
+            el('p', {}, drawerLine, ' ', el('a', { href: '#drawer', id: 'stacks-open-drawer' }, tr('Web', 'Your drawer'))),
+        );
+        app.listen(() => {
+            thickness.input.value = app.entry('stack.thickness');
+            update();
+        });
+        update();
     },
 };

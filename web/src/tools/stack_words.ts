@@ -1,0 +1,72 @@
+// A stack as the desktop's windows word it (src/ui/stack_text.cpp), and
+// the tolerance the stacks are chosen within, shared by the chart and the
+// stacks tool.
+
+import type { App, UnitIndex } from '../app';
+import { el } from '../dom';
+import { decimalEntry, forCore } from '../entry';
+import { tr } from '../i18n';
+
+export interface StackAnswer {
+    groups: { blade: string; times: number }[];
+    blades: number;
+    total: string;
+    exact: boolean;
+    over: boolean;
+    off?: string;
+    lessThan?: string;
+    noneWithin?: string;
+}
+
+// "0.500mm + 0.050mm × 2 = 0.600mm"; "none = 0.000mm".
+export function stackLine(stack: StackAnswer): string {
+    const blades = stack.groups.map((g) =>
+        g.times === 1 ? g.blade : tr('StackText', '%1 \u00d7 %2', g.blade, g.times));
+    return `${blades.length === 0 ? tr('StackText', 'none') : blades.join(' + ')} = ${stack.total}`;
+}
+
+// "exact", "0.002mm over", "less than 0.001mm under, none within 0.010mm".
+export function stackDistance(stack: StackAnswer): string {
+    if (stack.exact)
+        return tr('StackText', 'exact');
+    const by = stack.lessThan !== undefined ? tr('StackText', 'less than %1', stack.lessThan) : stack.off ?? '';
+    const text = tr('StackText', stack.over ? '%1 over' : '%1 under', by);
+    return stack.noneWithin !== undefined ? tr('StackText', '%1, none within %2', text, stack.noneWithin) : text;
+}
+
+// How the stacks are chosen, with the tolerance written as entered.
+export function stackChoiceLine(app: App): string {
+    const { text, unit } = app.tolerance();
+    if (text.trim() === '')
+        return tr('StackText', 'Each stack is the nearest its shim the stock makes.');
+    return tr('StackText', 'Each stack is the fewest blades within %1 of its shim, or the nearest where none is.',
+        `${text.trim()}${unit === 0 ? '"' : 'mm'}`);
+}
+
+// The tolerance as the core takes it: the entry's text and its unit.
+export function toleranceArguments(app: App): [string, UnitIndex] {
+    const { text, unit } = app.tolerance();
+    return [forCore(text), unit];
+}
+
+// The tolerance's entry (empty: the nearest stack) and its own unit.
+export function toleranceControls(app: App, id: string): HTMLElement {
+    const kept = app.tolerance();
+    const entry = decimalEntry(app, {
+        id: `${id}-within`,
+        key: 'tolerance.entry',
+        label: tr('kestrova::ui::StackToleranceChoice', 'Stacks within'),
+        hint: tr('Web', 'Empty: the nearest stack.'),
+        length: false,
+        onInput: () => app.setTolerance(entry.input.value, Number(unit.value) as UnitIndex),
+    });
+    entry.input.value = kept.text;
+    const unit = el('select', { id: `${id}-within-unit` },
+        el('option', { value: '1', selected: kept.unit === 1 }, 'mm'),
+        el('option', { value: '0', selected: kept.unit === 0 }, tr('Unit', 'inch')));
+    unit.addEventListener('change', () => app.setTolerance(entry.input.value, Number(unit.value) as UnitIndex));
+    return el('div', { class: 'tolerance' },
+        entry.row,
+        el('div', { class: 'field' },
+            el('label', { for: unit.id }, tr('kestrova::ui::StackToleranceChoice', 'Unit of the tolerance')), unit));
+}
