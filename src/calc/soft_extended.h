@@ -42,14 +42,14 @@ public:
     }
 
     constexpr SoftExtended(double value) // NOLINT(google-explicit-constructor)
-        : SoftExtended(fromDouble(std::bit_cast<std::uint64_t>(value)))
+        : SoftExtended(fromDouble(__builtin_bit_cast(std::uint64_t, value)))
     {
     }
 
 #if LDBL_MANT_DIG == 113
     // A binary128 long double (WebAssembly's), rounded as the x87 rounds.
     constexpr SoftExtended(long double value) // NOLINT(google-explicit-constructor)
-        : SoftExtended(fromQuad(std::bit_cast<Wide>(value)))
+        : SoftExtended(fromQuad(__builtin_bit_cast(Wide, value)))
     {
     }
 #elif LDBL_MANT_DIG == 64
