@@ -18,6 +18,26 @@ if(NOT KESTROVA_FUZZ AND NOT KESTROVA_SANITIZE AND NOT WIN32 AND NOT EMSCRIPTEN)
     target_link_options(kestrova_build_settings INTERFACE LINKER:-z,relro,-z,now)
 endif()
 
+if(EMSCRIPTEN)
+    # The core reports its arithmetic errors by throwing, and Emscripten
+    # leaves C++ exceptions off unless every object and the link ask for
+    # them: set for the whole tree, GoogleTest included.
+    add_compile_options(-fexceptions)
+    add_link_options(-fexceptions)
+endif()
+
+# A program run by Node (the command line, the tests of the core): it reads
+# and writes the real files and standard streams, compiles its WebAssembly
+# at once (Node 20's fetch cannot load a file path), and ends with main's
+# exit code once stdout and stderr are flushed.
+function(kestrova_node_program target)
+    if(EMSCRIPTEN)
+        target_link_options(${target} PRIVATE
+            -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1
+            -sALLOW_MEMORY_GROWTH=1)
+    endif()
+endfunction()
+
 if(KESTROVA_FUZZ)
     # Coverage for libFuzzer in all of our code; the fuzz targets add the driver.
     target_compile_options(kestrova_build_settings INTERFACE
