@@ -99,6 +99,8 @@ void addStacks(Json &json, web::Scene &scene, const calc::AnyJawShims &found, co
     const calc::PartInJaws &part, calc::Unit unit, const char *drawer, const char *tolerance, int toleranceUnit)
 {
     const std::optional<calc::LengthInUnit> within = web::toleranceOf(tolerance, toleranceUnit);
+    if (within) // for the card's line on how the stacks were chosen
+        json.text("tolerance", web::lengthWithMark(within->count, within->unit));
     const std::vector<calc::StockShim> stock = web::drawerOf(drawer, unit);
     const auto stacks = within ? calc::stacksFromOneDrawer(found.shims, unit, stock, *within)
                                : calc::stacksFromOneDrawer(found.shims, unit, stock, std::nullopt);
@@ -147,6 +149,18 @@ std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawe
     json.text("diameter", length(typed.part.diameter)).text("width", length(typed.part.width));
     if (typed.toward.isAngle())
         json.number("towardAngle", typed.toward.angle);
+    // The entries that read as lengths, with the unit's mark, for the copy and the card.
+    Json marked;
+    const auto mark = [&](std::string_view name, const std::optional<calc::TenThousandths> &count) {
+        if (count)
+            marked.text(name, length(*count));
+    };
+    mark("offset", typed.offset);
+    mark("used1", typed.used[0]);
+    mark("used2", typed.used[1]);
+    mark("used3", typed.used[2]);
+    mark("reading", typed.reading);
+    json.raw("marked", marked.done());
     const Asked asked = askedBy(typed);
     if (asked.forTheOffset)
         json.raw("forTheOffset", shimsJson(*asked.forTheOffset, [](calc::TenThousandths c) { return web::lengthAlone(c); }));

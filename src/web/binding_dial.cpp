@@ -34,6 +34,8 @@ void addStack(Json &json, web::Scene &scene, const calc::PartInJaws &part, const
 {
     constexpr calc::AngleCount kAwayFromJaw1 = calc::kFullTurn / 2;
     const std::optional<calc::LengthInUnit> within = web::toleranceOf(tolerance, toleranceUnit);
+    if (within) // for the card's line on how the stacks were chosen
+        json.text("tolerance", web::lengthWithMark(within->count, within->unit));
     const std::vector<calc::StockShim> stock = web::drawerOf(drawer, unit);
     const std::optional<calc::Stack> stack = within ? calc::stackFor(found.shim, unit, stock, *within)
                                                     : calc::stackFor(found.shim, unit, stock, std::nullopt);

@@ -4,6 +4,8 @@ import type { Tool } from './tool';
 import { calculator } from './tools/calculator';
 import { offset } from './tools/offset';
 import { chart } from './tools/chart';
+import { dial } from './tools/dial';
+import { anyJaw } from './tools/any_jaw';
 import { stacks } from './tools/stacks';
 import { drawer } from './tools/drawer';
 
@@ -11,6 +13,8 @@ export const tools: Tool[] = [
     calculator,
     offset,
     chart,
+    dial,
+    anyJaw,
     stacks,
     drawer,
 ];
