@@ -12,12 +12,13 @@
 # translations/kestrova_en.ts holds English's plural forms alone ("%n
 # blade(s)" as "1 blade" and "2 blades"); it is kept and checked the same way.
 # LUPDATE names the lupdate to use (Debian's qt6-l10n-tools by default).
-# The texts are read from src/ui and src/app, the windows' code and forms;
-# the command line (src/cli) stays English.
+# The texts are read from src/ui and src/app, the windows' code and forms,
+# and from web/texts*.js, the web page's own texts (its other words are the
+# windows'); the command line (src/cli) stays English.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-sources=(src/ui src/app)
+sources=(src/ui src/app web/texts*.js)
 options=(-no-obsolete -locations none -source-language en)
 
 listed=$(sed -n 's/^ *"\([A-Za-z_]*\)|.*$/\1/p' translations/languages.cmake | sort)

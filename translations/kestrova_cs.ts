@@ -781,6 +781,133 @@ Autor nezaručuje, že:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Přejít na nástroj</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Tento prohlížeč neukládá, co sem zadáte (jeho úložiště je plné nebo vypnuté): po zavření stránky se to ztratí. Na výsledky to nemá vliv.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: není délka. Zadejte číslice s jedním desetinným oddělovačem, např. 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Největší excentricita, při které obrobek drží: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Nejtlustší podložka, při které obrobek drží: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Excentricita z podložky</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Sestavy listů</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Požadovaná tloušťka</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Prázdné: nejbližší sestava.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>Z vaší zásoby: %n list.</numerusform>
+            <numerusform>Z vaší zásoby: %n listy.</numerusform>
+            <numerusform>Z vaší zásoby: %n listů.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Vaše zásoba</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Vaše zásoba: %n list</numerusform>
+            <numerusform>Vaše zásoba: %n listy</numerusform>
+            <numerusform>Vaše zásoba: %n listů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Odebrat %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Ponechat mou zásobu</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Kopírovat a vložit</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Vaše zásoba jako text pro Kestrovu na jiném zařízení</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Zkopírováno.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Vybráno: zkopírujte to z nabídky nebo klávesami Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Zásoba k vložení</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Použít tuto zásobu</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>Vložená zásoba je teď vaše.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Vaše zásoba zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Toto není zásoba: začíná na mm: nebo inch:, jako v mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 je uvedeno dvakrát.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>„%1“ není počet: x a celé číslo od 1 do 999, hned za listem.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Více listů, než pojme zásoba.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>„%1“ není tloušťka: číslice s nejvýše jednou „.“, více než 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

@@ -785,6 +785,131 @@ Der Autor übernimmt keine Gewähr dafür,
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Zum Werkzeug springen</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Dieser Browser speichert Ihre Eingaben nicht (sein Speicher ist voll oder abgeschaltet): Sie gehen verloren, wenn die Seite geschlossen wird. Die Ergebnisse sind davon nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: keine Länge. Geben Sie Ziffern mit einem Dezimaltrennzeichen ein, etwa 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Größter Versatz, bei dem das Werkstück hält: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Dickste Beilage, bei der das Werkstück hält: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Versatz aus einer Beilage</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Pakete aus Blättern</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Gewünschte Dicke</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Leer: das nächstliegende Paket.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>Aus Ihrer Schublade mit %n Blatt.</numerusform>
+            <numerusform>Aus Ihrer Schublade mit %n Blättern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Ihre Schublade</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Ihre Schublade: %n Blatt</numerusform>
+            <numerusform>Ihre Schublade: %n Blätter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Meine Schublade behalten</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Herauskopieren, hineinkopieren</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Ihre Schublade als Text, für Kestrova auf einem anderen Gerät</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Kopiert.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Markiert: Kopieren Sie es über das Menü oder mit Strg+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Eine Schublade zum Hineinkopieren</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Diese Schublade verwenden</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>Die hineinkopierte Schublade ist jetzt Ihre.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Ihre Schublade bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Das ist keine Schublade: Sie beginnt mit mm: oder inch:, wie in mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 steht zweimal darin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>„%1“ ist keine Anzahl: x und eine ganze Zahl von 1 bis 999, direkt nach einem Blatt.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Mehr Blätter, als eine Schublade fasst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>„%1“ ist keine Dicke: Ziffern mit höchstens einem „.“, mehr als 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

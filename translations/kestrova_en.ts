@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Web</name>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>From your drawer of %n blade.</numerusform>
+            <numerusform>From your drawer of %n blades.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Your drawer: %n blade</numerusform>
+            <numerusform>Your drawer: %n blades</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::TShimChart</name>
     <message numerus="yes">
         <source>The first feeler set: %n blade(s), %1 to %2</source>

@@ -783,6 +783,131 @@ El autor no garantiza que:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Ir a la herramienta</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Este navegador no guarda lo que introduce aquí (su almacenamiento está lleno o desactivado): se pierde al cerrar la página. Los resultados no se ven afectados.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: no es una longitud. Escriba cifras con un separador decimal, por ejemplo 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Mayor excentricidad que sujeta la pieza: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Calza más gruesa que sujeta la pieza: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Excentricidad de una calza</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Paquetes de láminas</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Espesor deseado</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Vacío: el paquete más próximo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>De su surtido de %n lámina.</numerusform>
+            <numerusform>De su surtido de %n láminas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Su surtido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Su surtido: %n lámina</numerusform>
+            <numerusform>Su surtido: %n láminas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Conservar mi surtido</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Copiar y pegar</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Su surtido como texto, para Kestrova en otro dispositivo</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Seleccionado: cópielo con el menú o Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Un surtido para pegar</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Usar este surtido</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>El surtido pegado es ahora el suyo.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Su surtido sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Esto no es un surtido: empieza por mm: o inch:, como en mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>«%1» no es una cantidad: x y un número entero de 1 a 999, justo después de una lámina.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Más láminas de las que caben en un surtido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>«%1» no es un espesor: cifras con un «.» como máximo, mayor que 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

@@ -783,6 +783,131 @@ L&apos;auteur ne garantit pas&#xa0;:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Aller à l&apos;outil</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Ce navigateur ne garde pas ce que vous saisissez ici (son stockage est plein ou désactivé) : tout est perdu à la fermeture de la page. Les résultats n&apos;en sont pas affectés.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1 : pas une longueur. Tapez des chiffres avec un séparateur décimal, par exemple 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1 : au plus %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Plus grande excentration qui tient la pièce : %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Cale la plus épaisse qui tient la pièce : %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Excentration d&apos;une cale</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Empilages de lames</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Épaisseur voulue</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Vide : l&apos;empilage le plus proche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>De votre stock de %n lame.</numerusform>
+            <numerusform>De votre stock de %n lames.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Votre stock</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Votre stock : %n lame</numerusform>
+            <numerusform>Votre stock : %n lames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Garder mon stock</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Copier, coller</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Votre stock en texte, pour Kestrova sur un autre appareil</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Sélectionné : copiez-le avec le menu ou Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Un stock à coller</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Utiliser ce stock</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>Le stock collé est désormais le vôtre.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Votre stock reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Ce n&apos;est pas un stock : il commence par mm: ou inch:, comme dans mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 figure deux fois.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>« %1 » n&apos;est pas un nombre de lames : x et un entier de 1 à 999, juste après une lame.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Plus de lames que n&apos;en contient un stock.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>« %1 » n&apos;est pas une épaisseur : des chiffres avec au plus un « . », plus de 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

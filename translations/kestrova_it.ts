@@ -783,6 +783,131 @@ L&apos;autore non garantisce che:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Vai allo strumento</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Questo browser non conserva ciò che inserisci qui (la sua memoria è piena o disattivata): va perso alla chiusura della pagina. I risultati non ne risentono.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: non è una lunghezza. Digita cifre con un separatore decimale, per esempio 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Massima eccentricità che tiene il pezzo: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Spessore massimo che tiene il pezzo: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Eccentricità da uno spessore</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Pacchetti di lamine</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Spessore voluto</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Vuoto: il pacchetto più vicino.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>Dal tuo cassetto di %n lamina.</numerusform>
+            <numerusform>Dal tuo cassetto di %n lamine.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Il tuo cassetto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Il tuo cassetto: %n lamina</numerusform>
+            <numerusform>Il tuo cassetto: %n lamine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Tieni il mio cassetto</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Copia e incolla</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Il tuo cassetto come testo, per Kestrova su un altro dispositivo</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiato.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Selezionato: copialo dal menu o con Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Un cassetto da incollare</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Usa questo cassetto</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>Il cassetto incollato ora è il tuo.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Il tuo cassetto resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Questo non è un cassetto: inizia con mm: o inch:, come in mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 compare due volte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>«%1» non è un numero di pezzi: x e un intero da 1 a 999, subito dopo una lamina.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Più lamine di quante ne contenga un cassetto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>«%1» non è uno spessore: cifre con al massimo un «.», maggiore di 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

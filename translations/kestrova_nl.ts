@@ -785,6 +785,131 @@ De auteur garandeert niet dat:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Naar het gereedschap</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Deze browser bewaart niet wat u hier invoert (de opslag is vol of uitgeschakeld): het gaat verloren als de pagina sluit. De uitkomsten blijven juist.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: geen lengte. Typ cijfers met één decimaalteken, bijvoorbeeld 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: ten hoogste %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Grootste excentriciteit waarbij het werkstuk vast zit: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Dikste vulplaatje waarbij het werkstuk vast zit: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Excentriciteit van een vulplaatje</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Stapels bladen</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Gewenste dikte</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Leeg: de stapel die het dichtst bij komt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>Uit uw voorraad van %n blad.</numerusform>
+            <numerusform>Uit uw voorraad van %n bladen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Uw voorraad</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Uw voorraad: %n blad</numerusform>
+            <numerusform>Uw voorraad: %n bladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Mijn voorraad houden</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Kopiëren en plakken</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Uw voorraad als tekst, voor Kestrova op een ander apparaat</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Geselecteerd: kopieer het via het menu of met Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Een voorraad om te plakken</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Deze voorraad gebruiken</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>De geplakte voorraad is nu de uwe.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Uw voorraad blijft zoals hij was.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Dit is geen voorraad: die begint met mm: of inch:, zoals in mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 staat er twee keer in.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>‘%1’ is geen aantal: x en een geheel getal van 1 tot 999, direct na een blad.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Meer bladen dan een voorraad bevat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>‘%1’ is geen dikte: cijfers met hoogstens één ‘.’, meer dan 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

@@ -783,6 +783,133 @@ Autor nie gwarantuje, że:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Przejdź do narzędzia</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Ta przeglądarka nie zachowuje tego, co tu wpisujesz (jej pamięć jest pełna lub wyłączona): wszystko zniknie po zamknięciu strony. Nie ma to wpływu na wyniki.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: to nie jest długość. Wpisz cyfry z jednym separatorem dziesiętnym, np. 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: co najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Największy mimośród, przy którym przedmiot jest trzymany: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Najgrubsza podkładka, przy której przedmiot jest trzymany: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Mimośród z podkładki</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Zestawy listków</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Zadana grubość</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Puste: najbliższy zestaw.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>Z Twojego zapasu: %n listek.</numerusform>
+            <numerusform>Z Twojego zapasu: %n listki.</numerusform>
+            <numerusform>Z Twojego zapasu: %n listków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Twój zapas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Twój zapas: %n listek</numerusform>
+            <numerusform>Twój zapas: %n listki</numerusform>
+            <numerusform>Twój zapas: %n listków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Zachowaj mój zapas</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Kopiuj i wklej</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Twój zapas jako tekst, dla Kestrovy na innym urządzeniu</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Skopiowano.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Zaznaczono: skopiuj to z menu lub klawiszami Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Zapas do wklejenia</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Użyj tego zapasu</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>Wklejony zapas jest teraz Twój.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Twój zapas pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>To nie jest zapas: zaczyna się od mm: lub inch:, jak w mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 występuje dwa razy.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>„%1” to nie liczba sztuk: x i liczba całkowita od 1 do 999, zaraz po listku.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Więcej listków, niż mieści zapas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>„%1” to nie grubość: cyfry z co najwyżej jedną „.”, więcej niż 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>

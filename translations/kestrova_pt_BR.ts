@@ -782,6 +782,131 @@ O autor não garante que:
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Skip to the tool</source>
+        <translation>Ir para a ferramenta</translation>
+    </message>
+    <message>
+        <source>This browser does not keep what you enter here (its storage is full or turned off): it is lost when the page closes. The answers are not affected.</source>
+        <translation>Este navegador não guarda o que você digita aqui (o armazenamento está cheio ou desativado): tudo se perde ao fechar a página. Os resultados não são afetados.</translation>
+    </message>
+    <message>
+        <source>%1: not a length. Type digits with one decimal separator, such as 12.7.</source>
+        <translation>%1: não é um comprimento. Digite algarismos com um separador decimal, por exemplo 12,7.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2.</source>
+        <translation>%1: no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The largest offset that holds the part: %1</source>
+        <translation>Maior excentricidade que ainda prende a peça: %1</translation>
+    </message>
+    <message>
+        <source>The thickest packing that holds the part: %1</source>
+        <translation>Calço mais grosso que ainda prende a peça: %1</translation>
+    </message>
+    <message>
+        <source>Offset from a packing</source>
+        <translation>Excentricidade de um calço</translation>
+    </message>
+    <message>
+        <source>Stacks of blades</source>
+        <translation>Pilhas de lâminas</translation>
+    </message>
+    <message>
+        <source>Thickness wanted</source>
+        <translation>Espessura desejada</translation>
+    </message>
+    <message>
+        <source>Empty: the nearest stack.</source>
+        <translation>Vazio: a pilha mais próxima.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From your drawer of %n blade(s).</source>
+        <translation>
+            <numerusform>Da sua gaveta de %n lâmina.</numerusform>
+            <numerusform>Da sua gaveta de %n lâminas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your drawer</source>
+        <translation>Sua gaveta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your drawer: %n blade(s)</source>
+        <translation>
+            <numerusform>Sua gaveta: %n lâmina</numerusform>
+            <numerusform>Sua gaveta: %n lâminas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Keep my drawer</source>
+        <translation>Manter minha gaveta</translation>
+    </message>
+    <message>
+        <source>Copy out, paste in</source>
+        <translation>Copiar e colar</translation>
+    </message>
+    <message>
+        <source>Your drawer as text, for Kestrova on another device</source>
+        <translation>Sua gaveta como texto, para o Kestrova em outro aparelho</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>Selected: copy it with the menu or Ctrl+C.</source>
+        <translation>Selecionado: copie pelo menu ou com Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>A drawer to paste in</source>
+        <translation>Uma gaveta para colar</translation>
+    </message>
+    <message>
+        <source>Use this drawer</source>
+        <translation>Usar esta gaveta</translation>
+    </message>
+    <message>
+        <source>The drawer pasted is yours now.</source>
+        <translation>A gaveta colada agora é a sua.</translation>
+    </message>
+    <message>
+        <source>Your drawer is as it was.</source>
+        <translation>Sua gaveta continua como estava.</translation>
+    </message>
+    <message>
+        <source>This is not a drawer: it starts with mm: or inch:, as in mm:0.050;x2;0.100.</source>
+        <translation>Isto não é uma gaveta: ela começa com mm: ou inch:, como em mm:0.050;x2;0.100.</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice.</source>
+        <translation>%1 aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a count: x and a whole number from 1 to 999, straight after a blade.</source>
+        <translation>“%1” não é uma quantidade: x e um número inteiro de 1 a 999, logo após uma lâmina.</translation>
+    </message>
+    <message>
+        <source>More blades than a drawer holds.</source>
+        <translation>Mais lâminas do que cabem numa gaveta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
+        <translation>“%1” não é uma espessura: algarismos com no máximo um “.”, maior que 0.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
     <message>
         <source>Away from jaw 1 (180°)</source>
