@@ -366,9 +366,9 @@ export const anyJaw: Tool = {
                     ...jawBoxes,
                     stacksGive,
                     note,
-                    warning.box,
-                    tolerance.box),
+                    warning.box),
                 el('div', {}, drawingBox)),
+            tolerance.box,
             el('div', { class: 'buttons' }, copy, copied),
             cardControls('anyjaw', () => anyJawCard(answer, typed(), unit())),
         );

@@ -212,7 +212,7 @@ export const dial: Tool = {
         const reading = decimalEntry(app, { id: 'dial-reading', key: 'dial.reading', label: labels().reading, onInput: update });
         const runsAt = resultView('dial-runs-at', tr(kForm, 'The part runs at an offset of'));
         const chuckError = resultView('dial-chuck-error', tr(kForm, 'The chuck\'s error'));
-        const shim = resultView('dial-shim', tr(kForm, 'Shim to use instead'));
+        const shim = resultView('dial-result', tr(kForm, 'Shim to use instead'));
         const stack = el('p', { id: 'dial-stack', class: 'stack-line', 'aria-live': 'polite' });
         const stackGives = el('p', { id: 'dial-stack-gives', 'aria-live': 'polite' });
         const stackBox = el('div', { class: 'dial-stack' }, el('h3', {}, tr(kForm, 'Its stack from the drawer')), stack, stackGives);
@@ -224,7 +224,7 @@ export const dial: Tool = {
                     fill(noteBox, ...lines.map((line) => el('p', {}, line)));
             },
         };
-        const why = noticeView('dial-why', 'warning');
+        const why = noticeView('dial-warning', 'warning');
         const problem = noticeView('dial-problem', 'problem');
         const tolerance = toleranceControl(app, 'dial');
         const anyJaw = el('button', { type: 'button', id: 'dial-any-jaw', class: 'button secondary', hidden: true }, tr(kForm, 'Shims on any jaw…'));

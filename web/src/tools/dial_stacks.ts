@@ -29,7 +29,7 @@ export function toleranceControl(app: App, idPrefix: string): ToleranceControl {
         class: 'entry',
         'aria-describedby': `${entryId}-hint`,
     });
-    const unit = el('select', { id: unitId, 'aria-label': tr(kContext, 'Unit of the tolerance') });
+    const unit = el('select', { id: unitId });
     unit.append(el('option', { value: '0' }, tr('Unit', 'inch')), el('option', { value: '1' }, 'mm'));
     const refresh = () => {
         const kept = app.tolerance();
@@ -52,7 +52,7 @@ export function toleranceControl(app: App, idPrefix: string): ToleranceControl {
             input,
             el('small', { id: `${entryId}-hint`, class: 'hint' }, tr('Web', 'Empty: the nearest stack.')),
         ),
-        el('div', { class: 'field' }, el('label', { for: unitId }, tr('Web', 'Unit')), unit),
+        el('div', { class: 'field' }, el('label', { for: unitId }, tr(kContext, 'Unit of the tolerance')), unit),
     );
     return { box, refresh };
 }
