@@ -906,6 +906,22 @@ Autor nezaručuje, že:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>„%1“ není tloušťka: číslice s nejvýše jednou „.“, více než 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Nainstalovat do tohoto zařízení</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papír</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>Prohlížeč kopírování nepovolil.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -908,6 +908,22 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>„%1“ ist keine Dicke: Ziffern mit höchstens einem „.“, mehr als 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Auf diesem Gerät installieren</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>Der Browser hat das Kopieren nicht erlaubt.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

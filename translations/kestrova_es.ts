@@ -906,6 +906,22 @@ El autor no garantiza que:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>«%1» no es un espesor: cifras con un «.» como máximo, mayor que 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Instalar en este dispositivo</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>El navegador no ha permitido copiar.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -906,6 +906,22 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>« %1 » n&apos;est pas une épaisseur : des chiffres avec au plus un « . », plus de 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Installer sur cet appareil</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>Le navigateur n&apos;a pas autorisé la copie.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

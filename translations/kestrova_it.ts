@@ -906,6 +906,22 @@ L&apos;autore non garantisce che:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>«%1» non è uno spessore: cifre con al massimo un «.», maggiore di 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Installa su questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettera</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>Il browser non ha permesso la copia.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

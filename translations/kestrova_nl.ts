@@ -908,6 +908,22 @@ De auteur garandeert niet dat:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>‘%1’ is geen dikte: cijfers met hoogstens één ‘.’, meer dan 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Op dit apparaat installeren</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>De browser stond het kopiëren niet toe.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -908,6 +908,22 @@ Autor nie gwarantuje, że:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>„%1” to nie grubość: cyfry z co najwyżej jedną „.”, więcej niż 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Zainstaluj na tym urządzeniu</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>Przeglądarka nie pozwoliła na skopiowanie.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

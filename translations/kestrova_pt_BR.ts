@@ -905,6 +905,22 @@ O autor não garante que:
         <source>&quot;%1&quot; is not a thickness: digits with at most one &apos;.&apos;, more than 0.</source>
         <translation>“%1” não é uma espessura: algarismos com no máximo um “.”, maior que 0.</translation>
     </message>
+    <message>
+        <source>Install on this device</source>
+        <translation>Instalar neste aparelho</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>The browser did not allow the copy.</source>
+        <translation>O navegador não permitiu a cópia.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -31,3 +31,4 @@ QT_TRANSLATE_NOOP("Web", "%1 is listed twice.");
 QT_TRANSLATE_NOOP("Web", "\"%1\" is not a count: x and a whole number from 1 to 999, straight after a blade.");
 QT_TRANSLATE_NOOP("Web", "More blades than a drawer holds.");
 QT_TRANSLATE_NOOP("Web", "\"%1\" is not a thickness: digits with at most one '.', more than 0.");
+QT_TRANSLATE_NOOP("Web", "Install on this device");

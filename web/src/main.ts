@@ -40,8 +40,8 @@ function buildHeader(app: App, current: Tool) {
     });
     fill(
         document.getElementById('choices')!,
-        el('div', { class: 'field' }, el('label', { for: 'tool-choice' }, tr('Form1', 'Tools')), toolChoice),
-        el('div', { class: 'field' }, el('label', { for: 'language-choice' }, tr('kestrova::ui::TForm1', 'Language')), languageChoice),
+        el('div', { class: 'field' }, el('label', { for: 'tool-choice', class: 'visually-hidden' }, tr('Form1', 'Tools')), toolChoice),
+        el('div', { class: 'field' }, el('label', { for: 'language-choice', class: 'visually-hidden' }, tr('kestrova::ui::TForm1', 'Language')), languageChoice),
     );
 }
 
@@ -65,6 +65,9 @@ function refresh(app: App) {
     const tool = toolNamed(location.hash.slice(1) || load('tool'));
     buildHeader(app, tool);
     document.getElementById('skip-link')!.textContent = tr('Web', 'Skip to the tool');
+    const install = document.getElementById('install')!;
+    if (!install.hidden)
+        install.textContent = tr('Web', 'Install on this device');
     mount(app, tool);
 }
 
@@ -80,6 +83,26 @@ function enterMovesOn(event: KeyboardEvent) {
     controls[controls.indexOf(target) + 1]?.focus();
 }
 
+// Installing to the home screen where the browser offers it: a button of
+// the page's own rather than the browser's banner, shown only then.
+interface InstallPrompt extends Event { prompt(): Promise<void> }
+function offerInstall() {
+    const button = document.getElementById('install') as HTMLButtonElement;
+    let offer: InstallPrompt | null = null;
+    window.addEventListener('beforeinstallprompt', (event) => {
+        event.preventDefault();
+        offer = event as InstallPrompt;
+        button.textContent = tr('Web', 'Install on this device');
+        button.hidden = false;
+    });
+    button.addEventListener('click', async () => {
+        button.hidden = true;
+        await offer?.prompt();
+        offer = null;
+    });
+    window.addEventListener('appinstalled', () => { button.hidden = true; });
+}
+
 async function start() {
     whenStorageFails(showStorageNotice);
     probeStorage();
@@ -89,6 +112,7 @@ async function start() {
     ]);
     const app = new App(core);
     document.addEventListener('keydown', enterMovesOn);
+    offerInstall();
     window.addEventListener('hashchange', () => {
         const tool = toolNamed(location.hash.slice(1));
         mount(app, tool);

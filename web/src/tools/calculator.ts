@@ -47,10 +47,10 @@ export const calculator: Tool = {
         const problem = noticeView('calculator-problem', 'problem');
         host.append(
             el('div', { class: 'entries' }, diameter.row, offset.row, width.row),
-            unitChoice(app, 'calculator-unit'),
             result.box,
             warning.box,
             problem.box,
+            unitChoice(app, 'calculator-unit'),
         );
         app.listen(() => {
             for (const [entry, key] of [[diameter, 'diameter'], [offset, 'offset'], [width, 'width']] as const)

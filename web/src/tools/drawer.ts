@@ -93,9 +93,16 @@ export const drawer: Tool = {
         });
 
         // Starting from a common set: asked first when the drawer holds anything.
-        const sets = app.core.call<{ sets: CommonSet[] }>('kestrova_drawer_sets', app.unit()).sets;
-        const setChoice = el('select', { id: 'drawer-set' },
-            ...sets.map((set, index) => el('option', { value: String(index) }, setName(index, set))));
+        let sets: CommonSet[] = [];
+        const setChoice = el('select', { id: 'drawer-set' });
+        // The first feeler set is of the tools' unit: listed again when it changes.
+        const listSets = () => {
+            sets = app.core.call<{ sets: CommonSet[] }>('kestrova_drawer_sets', app.unit()).sets;
+            const chosen = setChoice.value || '0';
+            fill(setChoice, ...sets.map((set, index) => el('option', { value: String(index) }, setName(index, set))));
+            setChoice.value = chosen;
+        };
+        listSets();
         const start = el('button', { type: 'button', id: 'drawer-start', class: 'secondary' }, tr('kestrova::ui::TShimChart', 'Start from a set'));
         const confirm = el('div', { id: 'drawer-confirm', class: 'notice warning', role: 'alert', hidden: true });
         start.addEventListener('click', () => {
@@ -173,6 +180,7 @@ export const drawer: Tool = {
         );
         app.listen(() => {
             thickness.input.value = app.entry('drawer.thickness');
+            listSets();
             show();
         });
         show();

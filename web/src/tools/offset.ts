@@ -41,10 +41,10 @@ export const offset: Tool = {
         const problem = noticeView('offset-problem', 'problem');
         host.append(
             el('div', { class: 'entries' }, diameter.row, packing.row, width.row),
-            unitChoice(app, 'offset-unit'),
             result.box,
             warning.box,
             problem.box,
+            unitChoice(app, 'offset-unit'),
         );
         app.listen(() => {
             for (const [entry, key] of [[diameter, 'diameter'], [packing, 'packing'], [width, 'width']] as const)

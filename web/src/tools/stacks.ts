@@ -43,11 +43,11 @@ export const stacks: Tool = {
         const problem = noticeView('stacks-problem', 'problem');
         host.append(
             thickness.row,
-            unitChoice(app, 'stacks-unit'),
-            toleranceControls(app, 'stacks'),
             result.box,
             distance,
             problem.box,
+            unitChoice(app, 'stacks-unit'),
+            toleranceControls(app, 'stacks'),
             choice,
             el('p', {}, drawerLine, ' ', el('a', { href: '#drawer', id: 'stacks-open-drawer' }, tr('Web', 'Your drawer'))),
         );
