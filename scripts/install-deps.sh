@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages Kestrova needs that are missing.
 #   install-deps.sh run    what building and running the application needs
 #   install-deps.sh test   that, plus what the tests and benchmarks need
+#   install-deps.sh web    what building the web app and the command line for Node needs
 set -euo pipefail
 
 run_packages=(
@@ -20,12 +21,25 @@ test_packages=(
     desktop-file-utils appstream locales
     dpkg-dev file lintian
     python3
+    chromium chromium-driver python3-selenium
 )
-
-packages=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then
-    packages+=("${test_packages[@]}")
+# Emscripten (with Debian's Node.js) for the WebAssembly build; npm, Node's
+# package manager, for the web app's build tools. Node.js from elsewhere
+# brings its own npm, which serves as well.
+web_packages=(emscripten nodejs)
+if ! command -v npm >/dev/null; then
+    web_packages+=(npm)
 fi
+
+case "${1:-run}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
+web) packages=(cmake make "${web_packages[@]}") ;;
+*)
+    echo "usage: install-deps.sh run | test | web" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
