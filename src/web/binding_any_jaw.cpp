@@ -141,7 +141,8 @@ void addStacks(Json &json, web::Scene &scene, const calc::AnyJawShims &found, co
     scene.stacksPut = runs;
 }
 
-std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawer, const char *tolerance, int toleranceUnit)
+std::string shimsOnAnyJaw(
+    const Typed &typed, calc::Unit unit, const char *drawer, const char *tolerance, int toleranceUnit, bool withStacks)
 {
     using Outcome = calc::AnyJawShims::Outcome;
     const auto length = [unit](calc::TenThousandths count) { return web::lengthWithMark(count, unit); };
@@ -189,7 +190,8 @@ std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawe
         json.raw("shimsPlain", shimsJson(found.shims, [](calc::TenThousandths c) { return web::lengthAlone(c); }));
         scene.shims = found.shims;
         scene.labelled = true;
-        addStacks(json, scene, found, asked, typed.part, unit, drawer, tolerance, toleranceUnit);
+        if (withStacks)
+            addStacks(json, scene, found, asked, typed.part, unit, drawer, tolerance, toleranceUnit);
         break;
     case Outcome::FallsThrough:
         json.text("outcome", "fallsThrough");
@@ -223,9 +225,11 @@ std::string shimsOnAnyJaw(const Typed &typed, calc::Unit unit, const char *drawe
 //   {"outcome":"shimsInUseFallThrough"}
 // with "diameter", "width", "towardAngle" (a count), "forTheOffset" (the
 // shims the offset alone asks for, to start the shims in use from) and
-// "withReading".
-KESTROVA_EXPORT const char *kestrova_any_jaw(
-    const char *diameter, const char *width, int unit, const char *entries, const char *drawer, const char *tolerance, int toleranceUnit)
+// "withReading". With `withStacks` 0 the stacks are left out: the page
+// shows the shims at once and asks for the stacks after, as a search in
+// a deep drawer takes longer than a keystroke should.
+KESTROVA_EXPORT const char *kestrova_any_jaw(const char *diameter, const char *width, int unit, const char *entries,
+    const char *drawer, const char *tolerance, int toleranceUnit, int withStacks)
 {
     return web::guarded([&] {
         std::array<std::string, 7> field{};
@@ -247,6 +251,6 @@ KESTROVA_EXPORT const char *kestrova_any_jaw(
         typed.highSpot = web::readAngle(field[6].c_str());
         if (const auto problem = read.problem())
             return *problem;
-        return shimsOnAnyJaw(typed, web::unitOf(unit), drawer, tolerance, toleranceUnit);
+        return shimsOnAnyJaw(typed, web::unitOf(unit), drawer, tolerance, toleranceUnit, withStacks != 0);
     });
 }

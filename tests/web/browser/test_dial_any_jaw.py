@@ -210,6 +210,8 @@ class DialAndAnyJaw(unittest.TestCase):
             self.assertEqual(shims, [figures(line)[1:] for line in lines[:3]], seen)
             self.assertEqual(warning, "", seen)
             if c["drawer"]:
+                # The stacks follow the shims, searched after the key.
+                b.wait(lambda: app.shown(b, "#anyjaw-stacks-give") != "", message="the stacks")
                 for line in lines[3:]:
                     jaw = int(figures(line)[0])
                     stack = figures(app.shown(b, "#anyjaw-stack%d" % jaw), comma)

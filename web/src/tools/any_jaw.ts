@@ -214,11 +214,29 @@ export const anyJaw: Tool = {
             reading: reading.input.value,
             highSpot: highSpot.input.value,
         });
-        const update = () => {
+        // The shims at once; their stacks (a search through the drawer,
+        // longer than a keystroke should take with a deep one) just after,
+        // unless another key has come first.
+        const ask = (withStacks: boolean) => {
             const [tolerance, toleranceUnit] = toleranceForCore(app);
             const entries = [offset, toward, ...used, reading, highSpot].map((e) => e.value()).join('\u001f');
-            answer = app.core.call<AnyJawAnswer>('kestrova_any_jaw', diameter.value(), width.value(), unit(), entries,
-                app.drawer(), tolerance, toleranceUnit);
+            return app.core.call<AnyJawAnswer>('kestrova_any_jaw', diameter.value(), width.value(), unit(), entries,
+                app.drawer(), tolerance, toleranceUnit, withStacks ? 1 : 0);
+        };
+        let asked = 0;
+        const update = () => {
+            answer = ask(false);
+            show();
+            const token = ++asked;
+            if (answer.outcome === 'shims')
+                setTimeout(() => {
+                    if (token !== asked)
+                        return;
+                    answer = ask(true);
+                    show();
+                }, 0);
+        };
+        const show = () => {
             const problems = problemLines(answer, labels());
             problem.show(problems ?? []);
             setText(info, tr(kContext, 'Part diameter %1, jaw width %2. Looking at the chuck face, jaw 2 is 120\u00b0 clockwise from jaw 1; angles run the same way from jaw 1.',
@@ -226,7 +244,7 @@ export const anyJaw: Tool = {
             const shown = answer.outcome === 'shims' && answer.shims;
             for (let i = 0; i < 3; ++i) {
                 setText(shimValues[i], shown ? answer.shims![i] : '\u2014');
-                setText(stackTexts[i], shown && answer.shims![i] !== undefined ? jawStackText(answer.stacks?.[i]) : '');
+                setText(stackTexts[i], shown ? jawStackText(answer.stacks?.[i]) : '');
             }
             setText(stacksGive, shown ? stacksGiveText(answer) : '');
             const message = problems === null ? anyJawMessage(answer) : { text: '', bad: false };
@@ -370,7 +388,7 @@ export const anyJaw: Tool = {
                 el('div', {}, drawingBox)),
             tolerance.box,
             el('div', { class: 'buttons' }, copy, copied),
-            cardControls('anyjaw', () => anyJawCard(answer, typed(), unit())),
+            cardControls('anyjaw', () => anyJawCard(ask(true), typed(), unit())),
         );
         app.listen(() => {
             const lengths: [DecimalEntry, string][] = [[diameter, 'diameter'], [width, 'width'], [offset, 'anyJaw.offset'], [reading, 'anyJaw.reading'],
