@@ -9,6 +9,7 @@ import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statS
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
+import { readTs } from './ts_catalogue.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = resolve(web, '..');
@@ -37,40 +38,6 @@ function languages() {
     return [{ code: 'en', name: 'English' }, ...listed];
 }
 
-// A Qt Linguist file as {context: {source: translation or [plural forms]}}.
-// Unfinished and vanished entries are left out: the page shows the source.
-function unescapeXml(text) {
-    return text
-        .replace(/<byte value="x([0-9a-fA-F]+)"\/>/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)))
-        .replace(/&#x([0-9a-fA-F]+);/g, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
-        .replace(/&#([0-9]+);/g, (_, dec) => String.fromCodePoint(parseInt(dec, 10)))
-        .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'")
-        .replace(/&amp;/g, '&');
-}
-function readTs(file) {
-    const xml = readFileSync(file, 'utf8');
-    const catalogue = {};
-    for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
-        const name = unescapeXml(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
-        const messages = (catalogue[name] ??= {});
-        for (const [, attributes, message] of body.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
-            const source = unescapeXml(message.match(/<source>([\s\S]*?)<\/source>/)[1]);
-            const translation = message.match(/<translation([^>]*)>([\s\S]*?)<\/translation>|<translation([^>]*)\/>/);
-            if (!translation || /type="(unfinished|vanished|obsolete)"/.test(translation[1] ?? translation[3] ?? ''))
-                continue;
-            if (/numerus="yes"/.test(attributes)) {
-                const forms = [...(translation[2] ?? '').matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)]
-                    .map(([, form]) => unescapeXml(form));
-                if (forms.length > 0)
-                    messages[source] = forms;
-            } else if (translation[2]) {
-                messages[source] = unescapeXml(translation[2]);
-            }
-        }
-    }
-    return catalogue;
-}
-
 rmSync(out, { recursive: true, force: true });
 mkdirSync(join(out, 'i18n'), { recursive: true });
 mkdirSync(join(out, 'icons'), { recursive: true });
@@ -81,7 +48,7 @@ for (const icon of ['kestrova.svg', 'kestrova-192.png'])
 for (const file of ['kestrova_core.mjs', 'kestrova_core.wasm'])
     cpSync(join(core, file), join(out, file));
 for (const { code } of languages())
-    writeFileSync(join(out, 'i18n', `${code}.json`), JSON.stringify(readTs(join(root, `translations/kestrova_${code}.ts`))));
+    writeFileSync(join(out, 'i18n', `${code}.json`), JSON.stringify(readTs(readFileSync(join(root, `translations/kestrova_${code}.ts`), 'utf8'))));
 
 await build({
     entryPoints: [join(web, 'src/main.ts')],
