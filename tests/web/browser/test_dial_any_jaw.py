@@ -307,11 +307,12 @@ class DialAndAnyJaw(unittest.TestCase):
                 app.open_tool(b, tool)
                 app.set_unit(b, tool, "mm")
                 self.type_all(tool, entries, c["values"], language == "de")
-                b.js("window.printed = 0; window.print = () => { window.printed += 1; }")
-                b.click("#%s-print" % tool)
-                b.wait(lambda: b.js("return window.printed === 1"), message="the print")
                 for paper in ("A4", "Letter"):
                     with self.subTest(language=language, tool=tool, paper=paper):
+                        # One press of Print, one card printed.
+                        b.js("window.printed = 0; window.print = () => { window.printed += 1; }")
+                        b.click("#%s-print" % tool)
+                        b.wait(lambda: b.js("return window.printed === 1"), message="the print")
                         pdf = b.print_pdf(paper)
                         self.assertEqual(harness.pdf_info(pdf)["Pages"].strip(), "1")
                         text = pdf_text(pdf)
@@ -327,6 +328,18 @@ class DialAndAnyJaw(unittest.TestCase):
                                  (("shim1", "shim2", "shim3") if tool == "anyjaw" else ("result",))]
                         for shim in shims:
                             self.assertIn(shim, text)
+
+    def test_the_browsers_own_print_after_a_card_prints_the_page(self):
+        b = self.browser
+        app.set_language(b, "en")
+        app.open_tool(b, "anyjaw")
+        self.type_all("anyjaw", ANY_JAW_ENTRIES, ANY_JAW_CASES[0]["values"], False)
+        b.js("window.print = () => {}")
+        b.click("#anyjaw-print")
+        b.wait(lambda: b.exists("#print-card"), message="the card")
+        b.print_pdf("A4")  # the card, for the press of Print
+        text = pdf_text(b.print_pdf("A4"))  # the browser's own Print: the page
+        self.assertIn(harness.translation("en", "ShimsOnAnyJaw", "Quick choice"), text)
 
     def test_nothing_is_wider_than_a_phone_in_any_language(self):
         b = self.browser

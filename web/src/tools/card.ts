@@ -166,6 +166,23 @@ export function cardElement(card: SetUpCard, date = new Date()): HTMLElement {
     return section;
 }
 
+// The card is printed once for each press of Print; the browser's own
+// Print after that prints the page as it is, the card taken away first.
+let cardArmed = false;
+let watching = false;
+function watchPrinting() {
+    if (watching)
+        return;
+    watching = true;
+    window.addEventListener('beforeprint', () => {
+        if (!cardArmed)
+            document.getElementById('print-card')?.remove();
+    });
+    window.addEventListener('afterprint', () => {
+        cardArmed = false;
+    });
+}
+
 // Puts the card where only the printed page shows it, then prints.
 export async function printCard(card: SetUpCard) {
     const sheet = await printStyles();
@@ -176,6 +193,8 @@ export async function printCard(card: SetUpCard) {
         document.body.append(holder);
     }
     holder.replaceChildren(cardElement(card));
+    watchPrinting();
+    cardArmed = true;
     window.print();
 }
 
