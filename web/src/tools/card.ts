@@ -166,6 +166,37 @@ export function cardElement(card: SetUpCard, date = new Date()): HTMLElement {
     return section;
 }
 
+// The paper less its margins (print.css), in millimetres.
+const kPrintable: Record<Paper, [number, number]> = { a4: [210 - 28, 297 - 28], letter: [215.9 - 28, 279.4 - 28] };
+const kPixelsPerMillimetre = 96 / 25.4;
+const kLargestDrawing = 58; // per cent of the card's width, as print.css has it
+const kSmallestDrawing = 34; // any smaller, its words are hard to read
+const kDrawingStep = 4;
+
+// The card is one page where it fits: the drawing made smaller first,
+// measured out of sight at the paper's width. A card that still does not
+// fit goes on to a second page (the table's titles repeated), nothing
+// left out.
+function fitOnePage(holder: HTMLElement, chosen: Paper) {
+    const drawing = holder.querySelector<HTMLElement>('.card-drawing');
+    if (!drawing)
+        return;
+    const [width, height] = kPrintable[chosen];
+    const style = holder.style;
+    style.display = 'block';
+    style.position = 'absolute';
+    style.left = '-10000px';
+    style.top = '0';
+    style.width = `${width}mm`;
+    const room = height * kPixelsPerMillimetre - 2;
+    for (let share = kLargestDrawing; share > kSmallestDrawing && holder.scrollHeight > room; share -= kDrawingStep)
+        drawing.style.width = `${share - kDrawingStep}%`;
+    // Past one page in any case: the drawing at its full size.
+    if (holder.scrollHeight > room)
+        drawing.style.width = '';
+    style.display = style.position = style.left = style.top = style.width = '';
+}
+
 // The card is printed once for each press of Print; the browser's own
 // Print after that prints the page as it is, the card taken away first.
 let cardArmed = false;
@@ -193,6 +224,7 @@ export async function printCard(card: SetUpCard) {
         document.body.append(holder);
     }
     holder.replaceChildren(cardElement(card));
+    fitOnePage(holder, paper());
     watchPrinting();
     cardArmed = true;
     window.print();
