@@ -258,6 +258,7 @@ export const anyJaw: Tool = {
                 svg.style.width = '100%';
                 svg.style.height = 'auto';
                 svg.style.display = 'block';
+                svg.style.cursor = 'crosshair';
                 drawingBox.replaceChildren(svg);
             } else {
                 layout = null;
@@ -324,7 +325,7 @@ export const anyJaw: Tool = {
         const jawBoxes = [1, 2, 3].map((jaw) => {
             const labelId = `anyjaw-shim${jaw}-label`;
             const value = el('output', { id: `anyjaw-shim${jaw}`, class: 'result-value', 'aria-live': 'polite', 'aria-labelledby': labelId });
-            const stack = el('p', { id: `anyjaw-stack${jaw}`, class: 'jaw-stack', 'aria-label': tr(kForm, `Stack under jaw ${jaw}`), 'aria-live': 'polite' });
+            const stack = el('p', { id: `anyjaw-stack${jaw}`, class: 'jaw-stack', 'aria-live': 'polite' });
             shimValues.push(value);
             stackTexts.push(stack);
             return el('div', { class: 'result' }, el('span', { id: labelId, class: 'result-label' }, tr(kForm, `Jaw ${jaw}`)), value, stack);
