@@ -7,6 +7,7 @@
 #include "soft_extended.h"
 
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <cmath>
 #include <cstdio>
@@ -287,11 +288,14 @@ TEST(SoftExtended, RoundsWiderValuesOnceToNearestEven)
 }
 
 // The circular functions are built from the basic operations; here they
-// are held to the C library's to within a few units in the last place (its
-// atan2 is the x87's own, itself not always correctly rounded).
-TEST(ExtendedTrigonometry, AgreesWithTheCLibraryToTheLastPlaces)
+// are held to binary128 references (libquadmath's), rounded to the format,
+// within two units in the last place. The C library's own long double
+// functions are no reference: on Windows they are the x87's fsin and fcos,
+// thousands of units out near pi.
+TEST(ExtendedTrigonometry, AgreeWithAWiderReferenceToTheLastPlaces)
 {
-    const auto ulpsApart = [](long double a, long double b) {
+    const auto ulpsApart = [](long double a, __float128 reference) {
+        const auto b = static_cast<long double>(reference);
         if (a == b)
             return 0.0L;
         return std::fabs(a - b) / std::ldexp(1.0L, std::ilogb(std::fmax(std::fabs(a), std::fabs(b))) - 63);
@@ -302,17 +306,23 @@ TEST(ExtendedTrigonometry, AgreesWithTheCLibraryToTheLastPlaces)
     for (int i = 0; i < 200000; ++i) {
         const long double x = static_cast<long double>(turn(random)) * (1 + 0x1p-40L);
         const ext::SineCosine both = ext::sineCosine(x);
-        worstSine = std::max({worstSine, ulpsApart(both.sine, std::sin(x)), ulpsApart(both.cosine, std::cos(x))});
+        const auto wide = static_cast<__float128>(x);
+        worstSine = std::max({worstSine, ulpsApart(both.sine, sinq(wide)), ulpsApart(both.cosine, cosq(wide))});
         const long double y = turn(random), z = turn(random);
-        worstAngle = std::max(worstAngle, ulpsApart(ext::atan2(y, z), std::atan2(y, z)));
+        worstAngle = std::max(
+            worstAngle, ulpsApart(ext::atan2(y, z), atan2q(static_cast<__float128>(y), static_cast<__float128>(z))));
     }
     EXPECT_LE(worstSine, 2);
-    EXPECT_LE(worstAngle, 4);
-    // The axes and the diagonals exactly where the C library has them.
+    EXPECT_LE(worstAngle, 2);
+    // The axes, the diagonals and the signed zeros as atan2 has them.
     const long double points[][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {0.0L, -0.0L}, {-0.0L, -0.0L}, {-0.0L, -1},
         {1, 1}, {-1, 1}, {-1, -1}, {1e-4000L, 1}, {1, 1e-4000L}};
-    for (const auto &p : points)
-        EXPECT_LE(ulpsApart(ext::atan2(p[0], p[1]), std::atan2(p[0], p[1])), 1) << p[0] << ", " << p[1];
+    for (const auto &p : points) {
+        const long double angle = ext::atan2(p[0], p[1]);
+        EXPECT_LE(ulpsApart(angle, atan2q(static_cast<__float128>(p[0]), static_cast<__float128>(p[1]))), 1)
+            << p[0] << ", " << p[1];
+        EXPECT_EQ(std::signbit(angle), std::signbit(std::atan2(p[0], p[1]))) << p[0] << ", " << p[1];
+    }
 }
 
 // The exact decimal expansion the WebAssembly build prints with, against
