@@ -136,7 +136,8 @@ KESTROVA_EXPORT const char *kestrova_drawer(const char *stored, int unit)
     });
 }
 
-// A drawer pasted in, read strictly: {"stored":...}, or {"refused":<why>,
+// A drawer pasted in, read strictly: {"stored":<the text, less the blanks
+// round it>}, or {"refused":<why>,
 // "item":<the first item that does not read>} with why one of "notStock"
 // (no unit first), "notLength", "twice" (a blade listed already), "held"
 // (a count that is not x1 to x999 straight after a blade), "full".
@@ -196,8 +197,9 @@ KESTROVA_EXPORT const char *kestrova_drawer_paste(const char *pasted)
             stock.push_back({*unit, length.count});
             shimBefore = true;
         }
-        sortThinnestFirst(stock);
-        return storedAnswer(stock, unit.value_or(calc::Unit::Millimetre));
+        // Kept as pasted, as the desktop keeps a stored stock it has not
+        // edited: copied out again, it is the same text byte for byte.
+        return Json().text("stored", text).done();
     });
 }
 

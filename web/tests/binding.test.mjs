@@ -61,14 +61,16 @@ test('switching the unit converts an entry as the desktop does; other texts stay
 describe('the drawer', () => {
     const feelers = 'mm:0.050;0.100;0.200;0.300;0.500;1.000';
 
-    test('a paste that reads becomes the drawer, thinnest first, as the desktop stores it', () => {
-        for (const [pasted, stored] of [
-            [' mm:0.050;x2;0.100\n', 'mm:0.050;x2;0.100'],
-            ['mm:0.1;0.05;x3;inch:0.002', 'mm:0.050;x3;inch:0.002;mm:0.100'],
-            ['inch:', 'inch:'],
-            ['mm:1.2345', 'mm:1.235'],
-        ])
+    test('a paste that reads is kept as pasted, and lists its blades thinnest first', () => {
+        for (const [pasted, stored, listed] of [
+            [' mm:0.050;x2;0.100\n', 'mm:0.050;x2;0.100', 'mm:0.050;x2;0.100'],
+            ['mm:0.1;0.05;x3;inch:0.002', 'mm:0.1;0.05;x3;inch:0.002', 'mm:0.050;x3;inch:0.002;mm:0.100'],
+            ['inch:', 'inch:', 'mm:'],
+            ['mm:1.2345', 'mm:1.2345', 'mm:1.235'],
+        ]) {
             assert.deepEqual(call('kestrova_drawer_paste', pasted), { stored }, pasted);
+            assert.equal(call('kestrova_drawer', stored, MM).stored, listed, pasted);
+        }
     });
 
     test('a paste that does not read is refused with the reason and the item', () => {

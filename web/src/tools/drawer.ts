@@ -63,8 +63,8 @@ export const drawer: Tool = {
                 });
                 return el('li', {}, el('span', {}, text), remove);
             }));
-            setText(copyText, now.stored);
-            copyText.value = now.stored;
+            // The drawer as stored: a pasted one as it was pasted.
+            copyText.value = app.drawer();
         };
 
         // Adding: the blade typed is of the tools' unit, as many as given.
