@@ -2,18 +2,18 @@
 a user reaches them. Every id the tests use is named here, so a renamed
 control is one line to change."""
 
-from harness import Keys
-
-# Each tool: its name in the address (#calculator), and its length entries
-# in the order the page lists them, by the id suffix of each input.
+# Each tool: its name in the address (#calculator), and its entries in the
+# order the page lists them, by the id suffix of each input ("within" and
+# "tolerance" are the same entry, the stacks' tolerance, in two tools each).
 TOOLS = {
     "calculator": ["diameter", "offset", "width"],
     "offset": ["diameter", "packing", "width"],
-    "chart": ["diameter", "width", "from", "to", "step"],
-    "stacks": ["thickness"],
-    "drawer": [],
-    "dial": ["diameter", "width", "offset", "packing", "reading"],
-    "anyjaw": ["diameter", "width", "offset", "toward"],
+    "chart": ["diameter", "width", "from", "to", "step", "within"],
+    "stacks": ["thickness", "within"],
+    "drawer": ["thickness"],
+    "dial": ["diameter", "width", "offset", "packing", "reading", "tolerance"],
+    "anyjaw": ["diameter", "width", "offset", "toward", "used1", "used2",
+               "used3", "reading", "high-spot", "tolerance"],
 }
 
 CALCULATOR_RESULT = "#calculator-result"
@@ -56,11 +56,27 @@ def set_unit(browser, tool, unit):
 def fill(browser, tool, values, order=None):
     """Empties the tool's entries, then types the values given ({name:
     text}) key by key, in the order given (default: the page's)."""
-    for name in TOOLS[tool]:
-        if browser.exists(entry(tool, name)) and browser.value(entry(tool, name)):
+    held = browser.js(
+        "return arguments[0].map(id => { const e = document.getElementById(id);"
+        " return e ? e.value : null; });",
+        ["%s-%s" % (tool, name) for name in TOOLS[tool]])
+    for name, text in zip(TOOLS[tool], held):
+        if text:
             browser.clear(entry(tool, name))
     for name in order or [n for n in TOOLS[tool] if n in values]:
-        browser.type(entry(tool, name), values[name])
+        if values[name]:
+            browser.type(entry(tool, name), values[name])
+
+
+def start_from_set(browser, index):
+    """Replaces the drawer with one of the common sets (0 the first feeler
+    set, 1 metric feelers, 2 inch feelers, 3 the 103 gauge blocks),
+    saying yes when the page asks first."""
+    open_tool(browser, "drawer")
+    browser.select("#drawer-set", str(index))
+    browser.click("#drawer-start")
+    if browser.visible("#drawer-confirm-yes"):
+        browser.click("#drawer-confirm-yes")
 
 
 def shown(browser, css):

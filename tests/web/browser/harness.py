@@ -259,25 +259,56 @@ class Browser:
 
     # -- typing as a person types
 
+    # Key codes a keyboard sends for the keys typed here.
+    _CODES = {".": (190, "Period"), ",": (188, "Comma"), "-": (189, "Minus"),
+              " ": (32, "Space"), "\b": (8, "Backspace")}
+
+    def key(self, char):
+        """Presses and releases one key in the focused element, as the
+        keyboard does (keydown, the character's input, keyup)."""
+        if char in self._CODES:
+            code, name = self._CODES[char]
+        elif char.isdigit():
+            code, name = ord(char), "Digit" + char
+        elif char.isalpha() and char.isascii():
+            code, name = ord(char.upper()), "Key" + char.upper()
+        else:
+            code, name = 0, ""
+        if char == "\b":
+            down = dict(type="rawKeyDown", key="Backspace")
+        else:
+            down = dict(type="keyDown", key=char, text=char, unmodifiedText=char)
+        self.cdp("Input.dispatchKeyEvent", code=name,
+                 windowsVirtualKeyCode=code, nativeVirtualKeyCode=code, **down)
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", key=down["key"],
+                 code=name, windowsVirtualKeyCode=code,
+                 nativeVirtualKeyCode=code)
+
+    def focus(self, css, caret="end"):
+        """Gives an entry the focus, in view, its text all selected
+        (caret='all') or the caret at its end."""
+        found = self.js(
+            "const e = document.querySelector(arguments[0]); if (!e) return false;"
+            "e.scrollIntoView({block: 'nearest'}); e.focus();"
+            "if (arguments[1] === 'all') e.select();"
+            "else if (e.setSelectionRange) e.setSelectionRange(e.value.length, e.value.length);"
+            "return document.activeElement === e;", css, caret)
+        if not found:
+            raise AssertionError("no entry %s to type into" % css)
+
     def clear(self, css):
-        """Empties an entry the way a user does: select all, delete."""
-        element = self.find(css)
-        element.send_keys(Keys.CONTROL + "a" + Keys.NULL + Keys.DELETE)
-        if element.get_attribute("value"):
-            self.js("arguments[0].select()", element)
-            element.send_keys(Keys.BACKSPACE)
+        """Empties an entry the way a user does: all selected, Backspace."""
+        self.focus(css, "all")
+        self.key("\b")
 
     def type(self, css, text, replace=True):
-        """Types text into an entry one key at a time."""
-        element = self.find(css)
-        self.js("arguments[0].scrollIntoView({block: 'center'})", element)
-        if replace:
-            self.clear(css)
-        else:
-            element.click()
-        for key in text:
-            element.send_keys(key)
-        return element
+        """Types text into an entry one key at a time (replacing what it
+        held, or after it)."""
+        self.focus(css, "all" if replace else "end")
+        if replace and not text:
+            self.key("\b")
+        for char in text:
+            self.key(char)
 
     def select(self, css, value):
         """Chooses a <select>'s option by value, as the keyboard would."""
@@ -342,6 +373,8 @@ for (const e of document.body.querySelectorAll('*')) {
   if (s.position === 'fixed' && s.clip !== 'auto') continue;
   // Visually hidden text for screen readers is 1px and clipped.
   if (r.width <= 1 && r.height <= 1) continue;
+  // Moved wholly off the page until focused (a skip link): no scroll.
+  if (r.right <= 0 || r.bottom <= 0) continue;
   if ((r.right > width + 0.5 || r.left < -0.5) && !scrolls(e))
     out.push(describe(e) + ' spans ' + Math.round(r.left) + '..' +
              Math.round(r.right) + ' of ' + width);
@@ -373,23 +406,45 @@ return out;
             f.write(base64.b64decode(shot["data"]))
         return path
 
-    def print_pdf(self, paper):
-        """The page printed to PDF by Chromium on A4 or Letter, as bytes."""
+    def print_pdf(self, paper, page_css=True):
+        """The page printed to PDF by Chromium, as bytes: on the paper the
+        page's own @page rule asks for (page_css), else on A4 or Letter
+        as given (also what Chromium falls back to)."""
         inches = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}[paper]
         result = self.cdp("Page.printToPDF", paperWidth=inches[0],
                           paperHeight=inches[1], printBackground=True,
-                          preferCSSPageSize=False)
+                          preferCSSPageSize=page_css)
         return base64.b64decode(result["data"])
 
 
+def keep(name, data):
+    """Writes bytes (a printed card) beside the screenshots."""
+    os.makedirs(SHOTS, exist_ok=True)
+    path = os.path.join(SHOTS, name)
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
 def pdf_info(data):
-    """pdfinfo's fields for a PDF given as bytes."""
+    """pdfinfo's fields for a PDF given as bytes, values stripped."""
     with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
         f.write(data)
         f.flush()
         out = subprocess.run(["pdfinfo", f.name], capture_output=True,
                              text=True, check=True).stdout
-    return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
+    return {k.strip(): v.strip() for k, v in
+            (line.split(":", 1) for line in out.splitlines() if ":" in line)}
+
+
+def pdf_text(data):
+    """The text of a PDF given as bytes (pdftotext, in reading order)."""
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+        f.write(data)
+        f.flush()
+        return subprocess.run(["pdftotext", "-layout", f.name, "-"],
+                              capture_output=True, text=True,
+                              check=True).stdout
 
 
 # ---------------------------------------------------------------------------

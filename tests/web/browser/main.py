@@ -14,7 +14,9 @@ def main(argv):
     suite = loader.discover(".", pattern="test_*.py")
     started = time.monotonic()
     result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
-    failed = len(result.failures) + len(result.errors)
+    # A test whose subtests fail counts once.
+    failed = len({id(getattr(t, "test_case", t))
+                  for t, _ in result.failures + result.errors})
     passed = result.testsRun - failed - len(result.skipped)
     print("%d s" % (time.monotonic() - started))
     print("browser: %d passed, %d failed, %d skipped"

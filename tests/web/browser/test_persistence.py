@@ -19,25 +19,24 @@ class KeptOverAReload(unittest.TestCase):
 
     def type_everywhere(self):
         """Types a different text into every entry of every tool; answers
-        what each entry must show afterwards (by its id)."""
+        what each entry shows then, by its id (an entry that means the same
+        in two tools, the diameter, shows the last text typed in either)."""
         b = self.browser
-        typed = {}
-        by_name = {}
-        n = 0
+        for n, (tool, name) in enumerate(
+                [(t, e) for t in app.present_tools(b) for e in app.TOOLS.get(t, [])], 1):
+            app.open_tool(b, tool)
+            css = app.entry(tool, name)
+            if b.exists(css):
+                b.type(css, "%d.%03d" % (n, 7 * n))
+        shown = {}
         for tool in app.present_tools(b):
             app.open_tool(b, tool)
             for name in app.TOOLS.get(tool, []):
                 css = app.entry(tool, name)
-                if not b.exists(css):
-                    continue
-                n += 1
-                text = "%d.%03d" % (n, 7 * n)
-                b.type(css, text)
-                by_name[name] = text
-                typed[css] = name
-        # Entries that mean the same in every tool (the diameter) show the
-        # last text typed into any of them.
-        return {css: by_name[name] for css, name in typed.items()}
+                if b.exists(css):
+                    shown[css] = b.value(css)
+                    self.assertRegex(shown[css], r"^\d+\.\d{3}$", css)
+        return shown
 
     def check_entries(self, expected):
         b = self.browser
@@ -53,7 +52,7 @@ class KeptOverAReload(unittest.TestCase):
         app.open_tool(b, "calculator")
         app.set_unit(b, "calculator", "inch")
         expected = self.type_everywhere()
-        self.assertGreater(len(expected), 3)
+        self.assertGreater(len(expected), 20)
         app.open_tool(b, "offset")
 
         b.reload()

@@ -1,0 +1,77 @@
+"""The drawer moves as the desktop's stored stock text: pasted in, it is
+the drawer, copied out the same, and kept over a reload; a paste that does
+not read is refused with the reason and the drawer stays as it was."""
+
+import unittest
+
+import app
+import harness
+from harness import Browser, SiteServer
+
+GOOD = "mm:0.050;x2;0.100;0.500;inch:0.020;x3"
+
+# Pastes that must be refused, each for its own reason.
+REFUSED = [
+    ("no unit", "0.050;0.100"),
+    ("not a length", "mm:0.050;abc"),
+    ("a blade twice", "mm:0.050;0.100;0.050"),
+    ("a count of 0", "mm:0.050;x0"),
+    ("a count past 999", "mm:0.050;x1000"),
+    ("a count first", "mm:x2;0.050"),
+    ("a blade of 0", "mm:0.000"),
+    ("markup", 'mm:<img src="x" onerror="window.__pasted=1">'),
+]
+
+
+class DrawerAsText(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer()
+        cls.browser = Browser(harness.PHONE)
+        cls.browser.open(cls.server.url())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def paste(self, text):
+        b = self.browser
+        app.open_tool(b, "drawer")
+        b.type("#drawer-paste-text", text)
+        b.click("#drawer-paste")
+
+    def drawer_text(self):
+        return self.browser.value("#drawer-copy-text")
+
+    def test_pasted_drawer_is_copied_out_the_same_and_kept(self):
+        b = self.browser
+        self.paste(GOOD)
+        self.assertFalse(b.visible("#drawer-paste-problem"))
+        self.assertEqual(self.drawer_text(), GOOD)
+        blades = b.text("#drawer-blades")
+        self.assertIn("0.050mm \u00d7 2", blades)
+        self.assertIn('0.020" \u00d7 3', blades)
+        b.reload()
+        app.open_tool(b, "drawer")
+        self.assertEqual(self.drawer_text(), GOOD)
+
+    def test_a_paste_that_does_not_read_is_refused(self):
+        b = self.browser
+        self.paste(GOOD)
+        for name, text in REFUSED:
+            with self.subTest(paste=name):
+                self.paste(text)
+                b.wait(lambda: b.visible("#drawer-paste-problem"),
+                       message="the paste refused")
+                self.assertNotEqual(b.text("#drawer-paste-problem").strip(), "")
+                self.assertEqual(self.drawer_text(), GOOD)
+        self.assertEqual(b.find_all("main img"), [])
+        self.assertIsNone(b.js("return window.__pasted"))
+        b.reload()
+        app.open_tool(b, "drawer")
+        self.assertEqual(self.drawer_text(), GOOD)
+
+
+if __name__ == "__main__":
+    unittest.main()
