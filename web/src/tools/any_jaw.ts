@@ -207,6 +207,7 @@ export const anyJaw: Tool = {
         });
         let answer: AnyJawAnswer = {};
         let layout: ChuckLayout | null = null;
+        let lastDrawn = '';
         const typed = (): Typed => ({
             offset: offset.input.value,
             toward: toward.input.value,
@@ -252,6 +253,11 @@ export const anyJaw: Tool = {
             setText(note, message.bad ? '' : message.text);
             useShown.disabled = !shown;
             quick.value = quickChoiceOf(answer.towardAngle);
+            // Drawn again only when the scene changes: a key that leaves it as it was costs nothing.
+            const drawn = JSON.stringify(answer.scene ?? null);
+            if (drawn === lastDrawn)
+                return;
+            lastDrawn = drawn;
             if (answer.scene) {
                 layout = new ChuckLayout(answer.scene);
                 const svg = drawChuck(answer.scene, drawingWords());
