@@ -39,17 +39,47 @@ function stackCell(stack: StackAnswer, unitMark: string): string {
     return `${blades.join(' + ')} = ${alone(stack.total)}`;
 }
 
-function cell(text: string | null, textColumn = false): HTMLTableCellElement {
-    if (text === null)
-        return el('td', { class: 'falls' }, tr('ShimChart', 'falls through'));
-    return el('td', { class: textColumn ? 'text' : undefined }, text);
+// A cell's text; null where the part falls through.
+type Cell = string | null;
+
+function showCell(td: HTMLTableCellElement, text: Cell, textColumn = false) {
+    const falls = text === null;
+    td.className = falls ? 'falls' : textColumn ? 'text' : '';
+    setText(td, falls ? tr('ShimChart', 'falls through') : text);
 }
 
-function table(id: string, caption: string, titles: string[], textColumns: number[] = []): HTMLTableElement {
-    return el('table', { id },
-        el('caption', {}, caption),
-        el('thead', {}, el('tr', {}, ...titles.map((t, i) => el('th', { scope: 'col', class: textColumns.includes(i) ? 'text' : undefined }, t)))),
-        el('tbody'));
+function table(id: string, caption: string): HTMLTableElement {
+    return el('table', { id }, el('caption', {}, caption), el('thead', {}, el('tr')), el('tbody'));
+}
+
+function setTitles(table: HTMLTableElement, caption: string, titles: string[], textColumns: number[] = []) {
+    setText(table.caption!, caption);
+    const row = table.tHead!.rows[0];
+    while (row.cells.length > titles.length)
+        row.deleteCell(-1);
+    titles.forEach((title, i) => {
+        const th = row.cells[i] ?? row.appendChild(el('th', { scope: 'col' }));
+        th.className = textColumns.includes(i) ? 'text' : '';
+        setText(th, title);
+    });
+}
+
+// The rows shown, reusing the rows already there: a keystroke changes
+// texts, not the table, so the answer is on screen within the frame.
+function setRows(table: HTMLTableElement, rows: Cell[][], textColumns: number[] = []): HTMLTableCellElement[][] {
+    const body = table.tBodies[0];
+    while (body.rows.length > rows.length)
+        body.deleteRow(-1);
+    return rows.map((cells, r) => {
+        const tr = body.rows[r] ?? body.insertRow();
+        while (tr.cells.length > cells.length)
+            tr.deleteCell(-1);
+        return cells.map((text, c) => {
+            const td = tr.cells[c] ?? tr.insertCell();
+            showCell(td, text, textColumns.includes(c));
+            return td;
+        });
+    });
 }
 
 export const chart: Tool = {
@@ -100,35 +130,27 @@ export const chart: Tool = {
 
             // The offsets; a range that does not work keeps the last table that did.
             if (answer.byOffset) {
-                const offsets = table('chart-offsets', tr('ShimChart', 'Packing for each offset'),
+                setTitles(offsets, tr('ShimChart', 'Packing for each offset'),
                     [titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Swing')),
                         tr('ChartPage', 'Stack (%1)', unitName), tr('ChartPage', "Stack's offset (%1)", unitName)], [3]);
-                const body = offsets.tBodies[0];
-                const waiting: { row: OffsetRow; cells: HTMLTableCellElement[] }[] = [];
-                for (const row of answer.byOffset) {
-                    const stackCells = row.packing === null ? [cell(null), cell(null)] : [cell('', true), cell('')];
-                    body.append(el('tr', {}, cell(row.given), cell(row.packing), cell(row.swing), ...stackCells));
-                    if (row.packing !== null)
-                        waiting.push({ row, cells: stackCells });
-                }
-                offsetsWrap.replaceChildren(offsets);
+                const rows = answer.byOffset;
+                const cells = setRows(offsets, rows.map((row) => [row.given, row.packing, row.swing,
+                    row.packing === null ? null : '', row.packing === null ? null : '']), [3]);
+                const waiting = rows.flatMap((row, r) => (row.packing === null ? [] : [{ row, cells: cells[r].slice(3) }]));
                 const [within, withinUnit] = toleranceArguments(app);
                 const drawerNow = app.drawer(), diameterNow = diameter.value(), widthNow = width.value();
                 let next = 0;
                 const slice = () => {
                     const until = performance.now() + kStacksPerSlice;
                     for (; next < waiting.length && performance.now() < until; ++next) {
-                        const { row, cells } = waiting[next];
+                        const { row, cells: [stackTd, offsetTd] } = waiting[next];
                         const found = app.core.call<RowStack>('kestrova_chart_stack', diameterNow, widthNow, unit,
                             row.count ?? 0, drawerNow, within, withinUnit);
                         if (found.stack) {
-                            setText(cells[0], stackCell(found.stack, unitMark));
-                            if (found.offset === null || found.offset === undefined)
-                                cells[1].replaceWith(cells[1] = cell(null));
-                            else
-                                setText(cells[1], found.offset);
+                            showCell(stackTd, stackCell(found.stack, unitMark), true);
+                            showCell(offsetTd, found.offset ?? null);
                         } else {
-                            setText(cells[0], found.tooDeep ? tr('ChartPage', 'too many blades to search') : '');
+                            showCell(stackTd, found.tooDeep ? tr('ChartPage', 'too many blades to search') : '', true);
                         }
                     }
                     if (next < waiting.length)
@@ -137,12 +159,9 @@ export const chart: Tool = {
                 pending = window.setTimeout(slice, 0);
             }
 
-            const packings = table('chart-packings', tr('ShimChart', 'Offset for each packing'),
+            setTitles(packings, tr('ShimChart', 'Offset for each packing'),
                 [titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Swing')), tr('ChartPage', 'Held')]);
-            for (const row of answer.byPacking ?? [])
-                packings.tBodies[0].append(el('tr', {}, cell(row.blade), cell(row.offset), cell(row.swing), cell(String(row.held))));
-            packingsWrap.replaceChildren(packings,
-                el('p', {}, el('a', { href: '#drawer', id: 'chart-open-drawer' }, tr('Web', 'Your drawer'))));
+            setRows(packings, (answer.byPacking ?? []).map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
         };
         const entry = (key: keyof typeof labels, storeKey: string) =>
             decimalEntry(app, { id: `chart-${key}`, key: storeKey, label: labels[key], onInput: update });
@@ -154,8 +173,11 @@ export const chart: Tool = {
         const info = el('div', { id: 'chart-info' });
         const problem = noticeView('chart-problem', 'problem');
         const rangeProblem = noticeView('chart-range-problem', 'problem');
-        const offsetsWrap = el('div', { class: 'table-wrap' });
-        const packingsWrap = el('div', { class: 'table-wrap' });
+        const offsets = table('chart-offsets', '');
+        const packings = table('chart-packings', '');
+        const offsetsWrap = el('div', { class: 'table-wrap' }, offsets);
+        const packingsWrap = el('div', { class: 'table-wrap' }, packings,
+            el('p', {}, el('a', { href: '#drawer', id: 'chart-open-drawer' }, tr('Web', 'Your drawer'))));
         const tables = el('div', { class: 'chart-columns' }, el('section', {}, offsetsWrap), el('section', {}, packingsWrap));
         host.append(
             el('div', { class: 'columns' },
