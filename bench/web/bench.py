@@ -46,23 +46,15 @@ def site_sizes(site):
 FIRST_ANSWER = """
 (() => {
   const selector = %s;
-  const check = () => {
+  const watch = new MutationObserver(() => {
     const e = document.querySelector(selector);
-    if (!e || !/\\d/.test(e.textContent)) return false;
-    const seen = performance.now();
+    if (!e || !/\\d/.test(e.textContent)) return;
+    watch.disconnect();
     requestAnimationFrame(() => setTimeout(() => {
-      window.__firstAnswer = {dom: seen, painted: performance.now()};
+      window.__firstAnswer = performance.now();
     }, 0));
-    return true;
-  };
-  const watch = new MutationObserver(() => { if (check()) watch.disconnect(); });
-  document.addEventListener('readystatechange', () => {
-    if (window.__watching) return;
-    window.__watching = true;
-    if (!check())
-      watch.observe(document.documentElement,
-                    {childList: true, subtree: true, characterData: true});
-  }, {once: false});
+  });
+  watch.observe(document, {childList: true, subtree: true, characterData: true});
 })();
 """
 
@@ -81,16 +73,18 @@ def first_answer(site, runs):
         for _ in range(runs):
             # Cold: no file kept by the HTTP cache or the service worker;
             # the saved entries stay.
-            browser.open("about:blank")
+            browser.driver.get("about:blank")
             browser.cdp("Storage.clearDataForOrigin", origin=server.origin,
                         storageTypes="service_workers,cache_storage")
             browser.cdp("Network.clearBrowserCache")
             browser.cdp("Emulation.setCPUThrottlingRate", rate=4)
-            browser.driver.get(server.url())
-            browser.wait(lambda: browser.js("return window.__firstAnswer"),
-                         timeout=30, message="the first answer")
-            times.append(browser.js("return window.__firstAnswer.painted"))
-            browser.cdp("Emulation.setCPUThrottlingRate", rate=1)
+            try:
+                browser.driver.get(server.url())
+                browser.wait(lambda: browser.js("return window.__firstAnswer"),
+                             timeout=60, message="the first answer")
+                times.append(browser.js("return window.__firstAnswer"))
+            finally:
+                browser.cdp("Emulation.setCPUThrottlingRate", rate=1)
         return times
     finally:
         browser.quit()
@@ -100,49 +94,66 @@ def first_answer(site, runs):
 # ---------------------------------------------------------------------------
 # A keystroke's answer on screen
 
-# Installed once in the page: for each key pressed in an entry, the time
-# from the key event to the frame after the answer changed and was painted.
-# The answer region is watched for any change; a key that changes nothing
-# there (it cannot, as every key here changes the figure) would not count.
+# Installed once in the page: for the last key pressed, the time from its
+# key event to the tool's first change in the page (its handler done), to
+# the frame after that change was painted (the answer on screen), and to
+# the frame after its last change (anything filled in after, such as
+# stacks worked out a few at a time).
 KEY_LATENCY = """
 const region = document.querySelector(arguments[0]);
-window.__keys = [];
-let pressed = null;
-addEventListener('keydown', (e) => { pressed = e.timeStamp; }, true);
+window.__key = null;
+addEventListener('keydown', (e) => {
+  window.__key = {start: e.timeStamp, changed: null, first: null, last: null};
+}, true);
 new MutationObserver(() => {
-  if (pressed === null) return;
-  const start = pressed;
-  pressed = null;
+  const key = window.__key;
+  if (!key) return;
+  if (key.changed === null) key.changed = performance.now() - key.start;
   requestAnimationFrame(() => setTimeout(() => {
-    window.__keys.push(performance.now() - start);
+    const painted = performance.now() - key.start;
+    if (key.first === null) key.first = painted;
+    key.last = painted;
   }, 0));
 }).observe(region, {childList: true, subtree: true, characterData: true,
                     attributes: true});
 """
 
+# The key's figures once nothing has changed for QUIET ms after its last
+# paint; null until then.
+KEY_DONE = """
+const key = window.__key, quiet = arguments[0];
+if (!key || key.first === null || key.last === null) return null;
+if (performance.now() - key.start - key.last < quiet) return null;
+return [key.changed, key.first, key.last];
+"""
+QUIET_MS = 250
+
 
 def keystrokes(site, tool, count):
-    """Milliseconds per keystroke in a tool, over count keys typed."""
+    """Milliseconds per keystroke in a tool, over count keys typed: for
+    each, (the answer in the page, the answer painted, the last change
+    painted)."""
     server = harness.SiteServer(site)
     browser = harness.Browser(harness.DESKTOP)
     try:
         browser.open(server.url())
         entry, region, keys = app.bench_keys(browser, tool)
+        browser.focus(entry)
+        # Until the stacks of the set-up are in.
         browser.js(KEY_LATENCY, region)
-        element = browser.find(entry)
-        element.click()
-        typed = 0
-        while typed < count:
-            for key in keys:
-                if typed == count:
-                    break
-                before = len(browser.js("return window.__keys"))
-                element.send_keys(key)
-                typed += 1
-                browser.wait(lambda: len(browser.js("return window.__keys"))
-                             > before, timeout=10,
-                             message="the answer to key %r" % key)
-        return browser.js("return window.__keys")
+        browser.key(keys[0])
+        browser.wait(lambda: browser.js(KEY_DONE, QUIET_MS), timeout=60,
+                     message="the first key's answer")
+        times = []
+        typed = 1
+        while len(times) < count:
+            key = keys[typed % len(keys)]
+            typed += 1
+            browser.key(key)
+            times.append(browser.wait(lambda: browser.js(KEY_DONE, QUIET_MS),
+                                      timeout=60,
+                                      message="the answer to key %r" % key))
+        return times
     finally:
         browser.quit()
         server.stop()
@@ -150,9 +161,10 @@ def keystrokes(site, tool, count):
 
 def row(name, values, aim, unit="ms"):
     if not values:
-        return "%-34s %s" % (name, "no figures")
-    return "%-34s median %8.1f %s  worst %8.1f %s  (aim %d %s, %d runs)" % (
-        name, statistics.median(values), unit, max(values), unit, aim, unit,
+        return "%-42s %s" % (name, "no figures")
+    aim_text = "aim %d %s, " % (aim, unit) if aim else ""
+    return "%-42s median %8.1f %s  worst %8.1f %s  (%s%d runs)" % (
+        name, statistics.median(values), unit, max(values), unit, aim_text,
         len(values))
 
 
@@ -179,9 +191,16 @@ def main():
     results = [("navigation to first answer, CPU/4",
                 first_answer(args.site, args.runs), AIM_FIRST_ANSWER_MS)]
     for tool in app.BENCH_TOOLS:
+        keys = keystrokes(args.site, tool, args.keys)
+        results.append(("key to answer in the page: " + tool,
+                        [k[0] for k in keys], None))
         results.append(("key to answer painted: " + tool,
-                        keystrokes(args.site, tool, args.keys), AIM_KEY_MS))
-    print("Timings (headless Chromium %s):" % chromium_version())
+                        [k[1] for k in keys], AIM_KEY_MS))
+        results.append(("key to last change painted: " + tool,
+                        [k[2] for k in keys], None))
+    # The machine's load: timings on a shared machine run long.
+    print("Timings (headless Chromium %s; load average %.1f on %d cores):"
+          % (chromium_version(), os.getloadavg()[0], os.cpu_count()))
     for name, values, aim in results:
         print("  " + row(name, values, aim))
 

@@ -99,7 +99,19 @@ BENCH_TOOLS = ["chart", "anyjaw"]
 
 
 def bench_keys(browser, tool):
-    """Sets a tool up with the 103-piece gauge-block drawer and large
-    lengths, and says which entry to type into, which region shows the
-    answer, and the keys to type there (each changes the answer)."""
-    raise NotImplementedError(tool)
+    """Sets a tool up with the 103-piece gauge-block drawer on a large part
+    (long stacks), and says which entry to type into, which region shows
+    the answer, and a cycle of keys to type there, each changing what the
+    tool shows."""
+    start_from_set(browser, 3)
+    open_tool(browser, tool)
+    set_unit(browser, tool, "mm")
+    if tool == "chart":
+        fill(browser, "chart", {"diameter": "600", "width": "120", "from": "200",
+                                "to": "260", "step": "2"})
+        return entry("chart", "step"), "#chart-tool", [".", "5", "\b", "\b"]
+    if tool == "anyjaw":
+        fill(browser, "anyjaw", {"diameter": "600", "width": "120",
+                                 "offset": "150", "toward": "75"})
+        return entry("anyjaw", "toward"), "#anyjaw-tool", [".", "5", "\b", "\b"]
+    raise ValueError(tool)
