@@ -52,6 +52,18 @@ public:
         : SoftExtended(fromQuad(__builtin_bit_cast(Wide, value)))
     {
     }
+    // Exact: binary128 holds every extended value. A double is rounded
+    // once from there.
+    explicit operator long double() const
+    {
+        if (isNaN())
+            return __builtin_nanl("");
+        if (isInfinite())
+            return negative() ? -__builtin_infl() : __builtin_infl();
+        const long double magnitude = __builtin_ldexpl(static_cast<long double>(m_significand), exponentOfLastBit());
+        return negative() ? -magnitude : magnitude;
+    }
+    explicit operator double() const { return static_cast<double>(static_cast<long double>(*this)); }
 #elif LDBL_MANT_DIG == 64
     // The hardware's own value, bit for bit: for checking one against the other.
     SoftExtended(long double value) // NOLINT(google-explicit-constructor)

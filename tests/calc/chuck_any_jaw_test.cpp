@@ -127,7 +127,8 @@ TEST(ShimsToward, PropertiesOverRandomParts)
         EXPECT_EQ(shimsFor(part, *back), shims)
             << "D " << part.diameter << " W " << part.width << " E " << offset << " A " << angle;
         const Point wanted = offsetToward(offset, angle);
-        const Extended missed = std::hypot(back->x - wanted.x, back->y - wanted.y);
+        const Extended dx = back->x - wanted.x, dy = back->y - wanted.y;
+        const Extended missed = ext::sqrt(dx * dx + dy * dy);
         worst = std::max(worst, missed);
         EXPECT_LT(missed, 10.0L) << "D " << part.diameter << " W " << part.width << " E " << offset << " A " << angle;
     }
