@@ -10,7 +10,7 @@ namespace kestrova::calc {
 
 namespace {
 const Extended kMillimetresPerInch = 0xc.b33333333333333p+1L; // 25.4
-constexpr Extended kCountsPerInchInMillimetres = 254000; // 25.4 x 10000
+constexpr Extended kCountsPerInchInMillimetres = 254000;      // 25.4 x 10000
 
 void storeText(TenThousandths &value, std::u16string_view text, const NumberFormat &format)
 {
