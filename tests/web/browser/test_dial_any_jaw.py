@@ -329,6 +329,33 @@ class DialAndAnyJaw(unittest.TestCase):
                         for shim in shims:
                             self.assertIn(shim, text)
 
+    def test_a_card_too_long_for_a_page_goes_on_numbered_under_its_title(self):
+        b = self.browser
+        app.set_language(b, "en")
+        # Gauge blocks and a 600 mm part: stacks of some sixty blades.
+        blocks = ["1.005"] + ["%.3f" % (1 + i / 100) for i in range(1, 50)] + \
+            ["%.3f" % (i * 0.5) for i in range(1, 50)] + ["25.000", "50.000", "75.000", "100.000"]
+        self.set_drawer("mm:" + ";".join(blocks))
+        app.open_tool(b, "anyjaw")
+        app.set_unit(b, "anyjaw", "mm")
+        self.type_all("anyjaw", ANY_JAW_ENTRIES, {"diameter": "600", "width": "120", "offset": "150", "toward": "45",
+                                                  "used1": "0", "used2": "250", "used3": "247", "reading": "3.7",
+                                                  "high-spot": "100"}, False)
+        b.js("window.print = () => {}")
+        b.click("#anyjaw-print")
+        b.wait(lambda: b.exists("#print-card"), message="the card")
+        pdf = b.print_pdf("A4")
+        pages = int(harness.pdf_info(pdf)["Pages"])
+        text = pdf_text(pdf)
+        self.assertGreater(pages, 1)
+        for page in range(1, pages + 1):
+            self.assertIn("Page %d of %d" % (page, pages), text)
+        self.assertGreaterEqual(text.count("Set-up card: shims on any jaw"), pages)
+        # Nothing left out: every jaw's stack ends with its total.
+        for j in (2, 3):
+            total = figures(app.shown(b, "#anyjaw-stack%d" % j))
+            self.assertIn(str(total[-2]) + "mm", text.replace(" ", ""))
+
     def test_the_browsers_own_print_after_a_card_prints_the_page(self):
         b = self.browser
         app.set_language(b, "en")

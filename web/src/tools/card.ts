@@ -124,15 +124,35 @@ function printStyles(): Promise<CSSStyleSheet | null> {
     return printSheet;
 }
 
+// A text as a CSS string.
+function cssString(text: string): string {
+    return `"${text.replace(/[\\"]/g, '\\$&').replace(/\n/g, ' ')}"`;
+}
+
 // The paper as a page rule of the print stylesheet (the stylesheet's own
-// rules, not markup: the page's Content-Security-Policy allows it).
+// rules, not markup: the page's Content-Security-Policy allows it). A card
+// of more than one page has its title and date at the top of every page
+// and "Page 2 of 3" at the foot, as the desktop's card has.
 let paperRule = -1;
-function usePaper(sheet: CSSStyleSheet | null, chosen: Paper) {
+function usePaper(sheet: CSSStyleSheet | null, chosen: Paper, heading: string | null) {
     if (!sheet)
         return;
     if (paperRule >= 0 && paperRule < sheet.cssRules.length)
         sheet.deleteRule(paperRule);
-    paperRule = sheet.insertRule(`@page { size: ${chosen === 'letter' ? 'letter' : 'A4'} portrait; }`, sheet.cssRules.length);
+    const size = `size: ${chosen === 'letter' ? 'letter' : 'A4'} portrait;`;
+    let boxes = '';
+    if (heading !== null) {
+        //: Under the heading of a set-up card that takes more than one page
+        const [before, between, after] = tr('SetUpCard', 'Page %1 of %2').split(/%[12]/);
+        const margin = 'font: 8pt system-ui, sans-serif; color: #000;';
+        boxes = ` @top-left { content: ${cssString(heading)}; ${margin} }`
+            + ` @bottom-right { content: ${cssString(before ?? '')} counter(page) ${cssString(between ?? '')} counter(pages) ${cssString(after ?? '')}; ${margin} }`;
+    }
+    try {
+        paperRule = sheet.insertRule(`@page { ${size}${boxes} }`, sheet.cssRules.length);
+    } catch {
+        paperRule = sheet.insertRule(`@page { ${size} }`, sheet.cssRules.length); // no margin boxes in this browser
+    }
 }
 
 function longDate(date: Date): string {
@@ -177,10 +197,8 @@ const kDrawingStep = 4;
 // measured out of sight at the paper's width. A card that still does not
 // fit goes on to a second page (the table's titles repeated), nothing
 // left out.
-function fitOnePage(holder: HTMLElement, chosen: Paper) {
+function fitOnePage(holder: HTMLElement, chosen: Paper): boolean {
     const drawing = holder.querySelector<HTMLElement>('.card-drawing');
-    if (!drawing)
-        return;
     const [width, height] = kPrintable[chosen];
     const style = holder.style;
     style.display = 'block';
@@ -189,12 +207,14 @@ function fitOnePage(holder: HTMLElement, chosen: Paper) {
     style.top = '0';
     style.width = `${width}mm`;
     const room = height * kPixelsPerMillimetre - 2;
-    for (let share = kLargestDrawing; share > kSmallestDrawing && holder.scrollHeight > room; share -= kDrawingStep)
+    for (let share = kLargestDrawing; drawing && share > kSmallestDrawing && holder.scrollHeight > room; share -= kDrawingStep)
         drawing.style.width = `${share - kDrawingStep}%`;
+    const fits = holder.scrollHeight <= room;
     // Past one page in any case: the drawing at its full size.
-    if (holder.scrollHeight > room)
+    if (!fits && drawing)
         drawing.style.width = '';
     style.display = style.position = style.left = style.top = style.width = '';
+    return fits;
 }
 
 // The card is printed once for each press of Print; the browser's own
@@ -217,14 +237,16 @@ function watchPrinting() {
 // Puts the card where only the printed page shows it, then prints.
 export async function printCard(card: SetUpCard) {
     const sheet = await printStyles();
-    usePaper(sheet, paper());
     let holder = document.getElementById('print-card');
     if (!holder) {
         holder = el('div', { id: 'print-card', 'aria-hidden': 'true' });
         document.body.append(holder);
     }
-    holder.replaceChildren(cardElement(card));
-    fitOnePage(holder, paper());
+    const date = new Date();
+    holder.replaceChildren(cardElement(card, date));
+    const chosen = paper();
+    const fits = fitOnePage(holder, chosen);
+    usePaper(sheet, chosen, fits ? null : `${card.title} \u2014 ${longDate(date)}`);
     watchPrinting();
     cardArmed = true;
     window.print();
