@@ -156,9 +156,10 @@ export const drawer: Tool = {
             setText(copied, tr('Web', 'The drawer pasted is yours now.'));
         });
 
+        // What changes the drawer first, then its blades: a keyboard reaches
+        // Add without passing a hundred Remove buttons.
         host.append(
             el('div', { class: 'columns' },
-                el('section', { 'aria-labelledby': 'drawer-summary' }, summary, list),
                 el('section', {},
                     unitChoice(app, 'drawer-unit'),
                     el('div', { class: 'add' },
@@ -176,7 +177,8 @@ export const drawer: Tool = {
                     copied,
                     el('div', { class: 'field' }, el('label', { for: pasteText.id }, tr('Web', 'A drawer to paste in')), pasteText),
                     el('div', { class: 'buttons' }, paste),
-                    pasteProblem.box)),
+                    pasteProblem.box),
+                el('section', { 'aria-labelledby': 'drawer-summary' }, summary, list)),
         );
         app.listen(() => {
             thickness.input.value = app.entry('drawer.thickness');
