@@ -356,6 +356,8 @@ const describe = (e) => e.tagName.toLowerCase() + (e.id ? '#' + e.id : '') +
 if (document.documentElement.scrollWidth > window.innerWidth)
   out.push('page scrolls sideways: ' + document.documentElement.scrollWidth +
            ' > ' + window.innerWidth);
+// A box of its own that scrolls sideways is sideways scrolling too (a
+// table a phone shows only in part); its content is not listed again.
 const scrolls = (e) => {
   for (let p = e.parentElement; p; p = p.parentElement) {
     const s = getComputedStyle(p);
@@ -364,6 +366,13 @@ const scrolls = (e) => {
   }
   return false;
 };
+for (const e of document.body.querySelectorAll('*')) {
+  const s = getComputedStyle(e);
+  if (['auto', 'scroll'].includes(s.overflowX) && e.tagName !== 'TEXTAREA' &&
+      e.scrollWidth > e.clientWidth + 1 && e.getClientRects().length)
+    out.push(describe(e) + ' scrolls sideways: ' + e.scrollWidth + ' > ' +
+             e.clientWidth);
+}
 for (const e of document.body.querySelectorAll('*')) {
   const s = getComputedStyle(e);
   if (s.display === 'none' || s.visibility === 'hidden') continue;

@@ -11,18 +11,22 @@ from harness import Browser, SiteServer
 # Entries that give every tool an answer, and the longest lines it shows
 # (the fall-through warning on the calculator and the offset tool).
 ENTRIES = {
-    "answer": {"diameter": "50", "offset": "6", "width": "4", "packing": "3",
-               "from": "18", "to": "21", "step": "1", "reading": "4.15",
-               "toward": "45", "thickness": "2.879"},
+    "answer": {"diameter": "50", "offset": "2", "width": "10", "packing": "3",
+               "from": "1", "to": "5", "step": "0.5", "reading": "4.15",
+               "toward": "45", "high-spot": "30", "thickness": "2.879",
+               "within": "0.01", "tolerance": "0.01"},
     "falls through": {"diameter": "1", "offset": "20", "width": "0.25",
                       "packing": "40", "from": "0", "to": "30", "step": "5",
-                      "reading": "80", "toward": "180", "thickness": "9999"},
+                      "reading": "80", "toward": "180", "high-spot": "90",
+                      "thickness": "99999999999.999", "within": "", "tolerance": ""},
 }
 
 SHOT_LANGUAGES = ("en", "de")
 
 
 class NothingWiderThanTheScreen(unittest.TestCase):
+    maxDiff = None
+
     @classmethod
     def setUpClass(cls):
         cls.server = SiteServer()
