@@ -398,6 +398,31 @@ for (const e of document.body.querySelectorAll('*')) {
 return out;
 """)
 
+    def controls_wanting(self):
+        """The page's controls a finger or a screen reader would miss: a
+        target under 48 CSS pixels either way (a radio button counts with
+        its label), or no name to speak (no label, aria-label or text)."""
+        return self.js(r"""
+const out = [];
+for (const e of document.querySelectorAll('input, select, textarea, button')) {
+  const r0 = e.getBoundingClientRect();
+  if (!e.getClientRects().length || e.closest('[hidden]') || e.type === 'hidden') continue;
+  const name = (e.labels && e.labels.length && e.labels[0].innerText.trim()) ||
+    e.getAttribute('aria-label') ||
+    (e.getAttribute('aria-labelledby') || '').split(/\s+/)
+      .map(id => (document.getElementById(id) || {}).innerText || '').join(' ').trim() ||
+    (e.tagName === 'BUTTON' ? e.innerText.trim() : '');
+  const what = e.tagName.toLowerCase() + (e.id ? '#' + e.id : '');
+  if (!name) out.push(what + ' has no name');
+  const target = ['radio', 'checkbox'].includes(e.type) && e.labels && e.labels.length ?
+    e.labels[0] : e;
+  const r = target.getBoundingClientRect();
+  if (r.height < 47.5 || r.width < 47.5)
+    out.push(what + ' is ' + Math.round(r.width) + ' x ' + Math.round(r.height));
+}
+return out;
+""")
+
     def screenshot(self, name):
         """The whole page, as long as it is, into SHOTS/name.png."""
         os.makedirs(SHOTS, exist_ok=True)
@@ -459,8 +484,10 @@ def pdf_text(data):
 # ---------------------------------------------------------------------------
 # The command line, the reference the app must agree with
 
+@functools.lru_cache(maxsize=None)
 def cli(*args):
-    """Runs the command line: (exit code, stdout, stderr)."""
+    """Runs the command line: (exit code, stdout, stderr); once for the
+    same arguments (the Node build takes a while to start)."""
     run = subprocess.run([CLI, *map(str, args)], capture_output=True,
                          text=True, timeout=60)
     return run.returncode, run.stdout, run.stderr

@@ -65,6 +65,15 @@ class NothingWiderThanTheScreen(unittest.TestCase):
                             b.screenshot("%s-%s-%s" % (tool, language, size_name))
             b.resize(harness.PHONE)
 
+    def test_every_control_has_a_name_and_a_finger_sized_target(self):
+        b = self.browser
+        b.resize(harness.PHONE)
+        app.set_language(b, "en")
+        for tool in app.present_tools(b):
+            app.open_tool(b, tool)
+            with self.subTest(tool=tool):
+                self.assertEqual(b.controls_wanting(), [])
+
 
 if __name__ == "__main__":
     unittest.main()
