@@ -16,6 +16,7 @@ import argparse
 import os
 import random
 import shlex
+import signal
 import struct
 import subprocess
 import sys
@@ -292,6 +293,23 @@ def run_program(program, args):
     return done.returncode, done.stdout, done.stderr
 
 
+def run_closed_pipe(program, ignore_sigpipe):
+    """A large chart into a pipe closed after its first bytes: the exit (or signal) and stderr."""
+    pre = (lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN)) if ignore_sigpipe else None
+    with subprocess.Popen([program] + PLUMBING[0], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          preexec_fn=pre) as process:
+        process.stdout.read(16)
+        process.stdout.close()
+        err = process.stderr.read()
+        return process.wait(timeout=300), b"", err
+
+
+def run_full_disk(program):
+    with open("/dev/full", "wb") as full:
+        done = subprocess.run([program, "--help"], stdout=full, stderr=subprocess.PIPE, timeout=300)
+    return done.returncode, b"", done.stderr
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("native_driver")
@@ -336,6 +354,17 @@ def main():
     same &= report([([x.encode() for x in a], n, w) for a, n, w in zip(chosen, native_runs, web_runs) if n != w],
                    len(chosen), "as programs")
     print(f"{len(chosen)} vectors through both programs, {sum(len(r[1]) for r in web_runs)} bytes of stdout")
+
+    # Output that cannot be written: a pipe closed early (the program ended
+    # by SIGPIPE, or exit 5 where SIGPIPE is ignored), a full disk.
+    if os.path.exists("/dev/full"):
+        streams = [(["(stdout closed early)"] + PLUMBING[0], lambda p: run_closed_pipe(p, False)),
+                   (["(stdout closed early, SIGPIPE ignored)"] + PLUMBING[0], lambda p: run_closed_pipe(p, True)),
+                   (["--help", ">/dev/full"], run_full_disk)]
+        results = [(args, run(options.native_cli), run(options.web_cli)) for args, run in streams]
+        same &= report([([a.encode() for a in args], n, w) for args, n, w in results if n != w], len(streams),
+                       "when the output cannot be written")
+        print("unwritable output: " + ", ".join(f"{args[0]} exit {n[0]}" for args, n, _ in results))
     return 0 if same else 1
 
 
