@@ -164,7 +164,8 @@ std::string shimsOnAnyJaw(
     json.raw("marked", marked.done());
     const Asked asked = askedBy(typed);
     if (asked.forTheOffset)
-        json.raw("forTheOffset", shimsJson(*asked.forTheOffset, [](calc::TenThousandths c) { return web::lengthAlone(c); }));
+        json.raw(
+            "forTheOffset", shimsJson(*asked.forTheOffset, [](calc::TenThousandths c) { return web::lengthAlone(c); }));
 
     web::Scene scene;
     scene.part = typed.part;

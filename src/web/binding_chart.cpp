@@ -122,11 +122,11 @@ KESTROVA_EXPORT const char *kestrova_drawer(const char *stored, int unit)
         for (const calc::StockShim &blade : stock) {
             count += blade.held;
             blades.push_back(Json()
-                    .text("blade", bladeWithMark(blade))
-                    .text("thickness", web::lengthAlone(blade.count))
-                    .number("unit", blade.unit == calc::Unit::Inch ? 0 : 1)
-                    .number("held", blade.held)
-                    .done());
+                                 .text("blade", bladeWithMark(blade))
+                                 .text("thickness", web::lengthAlone(blade.count))
+                                 .number("unit", blade.unit == calc::Unit::Inch ? 0 : 1)
+                                 .number("held", blade.held)
+                                 .done());
         }
         return Json()
             .raw("blades", web::array(blades))
@@ -259,11 +259,11 @@ KESTROVA_EXPORT const char *kestrova_drawer_sets(int unit)
             std::vector<calc::StockShim> stock = calc::commonStock(set, web::unitOf(unit));
             sortThinnestFirst(stock);
             sets.push_back(Json()
-                    .number("count", static_cast<std::int64_t>(stock.size()))
-                    .text("thinnest", bladeWithMark(stock.front()))
-                    .text("thickest", bladeWithMark(stock.back()))
-                    .text("stored", calc::shimStockText(stock, web::unitOf(unit)))
-                    .done());
+                               .number("count", static_cast<std::int64_t>(stock.size()))
+                               .text("thinnest", bladeWithMark(stock.front()))
+                               .text("thickest", bladeWithMark(stock.back()))
+                               .text("stored", calc::shimStockText(stock, web::unitOf(unit)))
+                               .done());
         }
         return Json().raw("sets", web::array(sets)).done();
     });

@@ -14,8 +14,8 @@ namespace {
 // The length found, or the fall-through warning with the largest value of
 // the tool's own entry that still holds the part.
 template <typename Limit>
-std::string lengthOrFallThrough(const std::optional<calc::TenThousandths> &found, const calc::PartInJaws &part,
-    calc::Unit unit, Limit limitOf)
+std::string lengthOrFallThrough(
+    const std::optional<calc::TenThousandths> &found, const calc::PartInJaws &part, calc::Unit unit, Limit limitOf)
 {
     if (found)
         return Json().text("result", web::lengthWithMark(*found, unit)).done();
