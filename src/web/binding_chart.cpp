@@ -296,9 +296,11 @@ KESTROVA_EXPORT const char *kestrova_stack(
 //  "rangeProblem":"missing"|"step"|"order"|"tooMany" (then no byOffset),"most":"10,000",
 //  "byOffset":[{"given","packing","swing","count"}] (packing and swing null
 //  where the part falls through; count the packing's, for its stack),
-//  "byPacking":[{"blade","offset","swing","held"}]}.
+//  "byPacking":[{"blade","offset","swing","held"}]}. With `packingsShown`
+// not 0 "byPacking" is left out: the page shows it already for the same
+// part, unit and drawer, and a keystroke in the range need not wait for it.
 KESTROVA_EXPORT const char *kestrova_chart(const char *diameter, const char *width, int unit, const char *from,
-    const char *to, const char *step, const char *stored)
+    const char *to, const char *step, const char *stored, int packingsShown)
 {
     return web::guarded([&] {
         web::Entries entries;
@@ -366,6 +368,8 @@ KESTROVA_EXPORT const char *kestrova_chart(const char *diameter, const char *wid
             json.raw("byOffset", web::array(rows));
         }
 
+        if (packingsShown != 0)
+            return json.done();
         // A row for each blade, as exact as a count of the chart's unit: a
         // 0.500 mm blade in an inch chart is 0.0197", beside a 0.020" one.
         const std::vector<calc::StockShim> stock = drawerOf(stored);

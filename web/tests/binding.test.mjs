@@ -147,6 +147,17 @@ describe('the chart', () => {
         }
     });
 
+    test('with the packings shown already, the same answer less the packings', () => {
+        const drawer = 'mm:0.500;1.000;x3';
+        for (const range of [['1', '5', '0.5'], ['', '', ''], ['2', '1', '1']]) {
+            const whole = call('kestrova_chart', '50', '10', MM, ...range, drawer, 0);
+            const less = call('kestrova_chart', '50', '10', MM, ...range, drawer, 1);
+            assert.equal(whole.byPacking.length, 2, range.join(':'));
+            delete whole.byPacking;
+            assert.deepEqual(less, whole, range.join(':'));
+        }
+    });
+
     test('a row\'s stack and the offset it gives', () => {
         const row = call('kestrova_chart_stack', '50', '10', MM, 30000, 'mm:0.500;1.000;x3', '', MM);
         assert.equal(row.stack.total, '3.000mm');

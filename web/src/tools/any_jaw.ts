@@ -10,6 +10,7 @@ import type { Problems } from '../core';
 import { el, fill, setText } from '../dom';
 import { decimalEntry, type DecimalEntry } from '../entry';
 import { tr } from '../i18n';
+import { afterPaint, type Later } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import { ChuckLayout, drawChuck, pointIn, type Scene } from './any_jaw_drawing';
@@ -216,26 +217,26 @@ export const anyJaw: Tool = {
             highSpot: highSpot.input.value,
         });
         // The shims at once; their stacks (a search through the drawer,
-        // longer than a keystroke should take with a deep one) just after,
-        // unless another key has come first.
+        // longer than a keystroke should take with a deep one) once the
+        // shims are painted, unless another key has come first.
         const ask = (withStacks: boolean) => {
             const [tolerance, toleranceUnit] = toleranceForCore(app);
             const entries = [offset, toward, ...used, reading, highSpot].map((e) => e.value()).join('\u001f');
             return app.core.call<AnyJawAnswer>('kestrova_any_jaw', diameter.value(), width.value(), unit(), entries,
                 app.drawer(), tolerance, toleranceUnit, withStacks ? 1 : 0);
         };
-        let asked = 0;
+        let stacksLater: Later | null = null;
         const update = () => {
+            stacksLater?.cancel();
+            stacksLater = null;
             answer = ask(false);
             show();
-            const token = ++asked;
             if (answer.outcome === 'shims')
-                setTimeout(() => {
-                    if (token !== asked)
-                        return;
+                stacksLater = afterPaint(() => {
+                    stacksLater = null;
                     answer = ask(true);
                     show();
-                }, 0);
+                });
         };
         const show = () => {
             const problems = problemLines(answer, labels());

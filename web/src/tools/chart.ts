@@ -1,12 +1,13 @@
 // The shim chart: the packing for each offset of a range, with the stack
 // from the drawer for it and the offset that stack gives, and the offset
 // for each blade of the drawer. The stacks are worked out a few at a time
-// after the table is on screen, so a keystroke's answer never waits for them.
+// once the table is painted, so a keystroke's answer never waits for them.
 
 import type { Problems } from '../core';
 import { el, fill, setText } from '../dom';
 import { decimalEntry } from '../entry';
 import { tr, trn } from '../i18n';
+import { inSlices, type Later } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
@@ -24,8 +25,6 @@ interface Answer extends Problems {
     byPacking?: PackingRow[];
 }
 interface RowStack extends Problems { stack?: StackAnswer; offset?: string | null; tooDeep?: true }
-
-const kStacksPerSlice = 8; // milliseconds of stack search before the page answers again
 
 // A stack in a chart cell: one blade of the chart's unit as its length
 // alone, else the blades and their total (src/ui/chart_page.cpp).
@@ -94,17 +93,23 @@ export const chart: Tool = {
             step: tr('ShimChart', 'Offset step'),
             within: tr('kestrova::ui::StackToleranceChoice', 'Stacks within'),
         };
-        let pending = 0; // the stacks' work of the table shown; a new table stops the old one's
+        let packingsShown = ''; // what the packings' table shows the answer for (a mount starts it again)
+        let pending: Later | null = null; // the stacks' work of the table shown; a new table stops the old one's
         const update = () => {
             const unit = app.unit();
             const unitName = unit === 0 ? tr('Unit', 'inch') : 'mm';
             const unitMark = unit === 0 ? '"' : 'mm';
             const titled = (name: string) => tr('ShimChart', '%1 (%2)', name, unitName);
+            // The packings' table depends on the part, the unit and the
+            // drawer alone: a key in the range leaves it as it is.
+            const packingsFor = [diameter.value(), width.value(), unit, app.drawer()].join('\u001f');
             const answer = app.core.call<Answer>('kestrova_chart', diameter.value(), width.value(), unit,
-                from.value(), to.value(), step.value(), app.drawer());
+                from.value(), to.value(), step.value(), app.drawer(), packingsFor === packingsShown ? 1 : 0);
             const problems = problemLines(answer, labels);
-            window.clearTimeout(pending);
+            pending?.cancel();
+            pending = null;
             if (problems !== null) {
+                packingsShown = '';
                 problem.show(problems);
                 info.hidden = true;
                 tables.hidden = true;
@@ -140,28 +145,28 @@ export const chart: Tool = {
                 const [within, withinUnit] = toleranceArguments(app);
                 const drawerNow = app.drawer(), diameterNow = diameter.value(), widthNow = width.value();
                 let next = 0;
-                const slice = () => {
-                    const until = performance.now() + kStacksPerSlice;
-                    for (; next < waiting.length && performance.now() < until; ++next) {
-                        const { row, cells: [stackTd, offsetTd] } = waiting[next];
-                        const found = app.core.call<RowStack>('kestrova_chart_stack', diameterNow, widthNow, unit,
-                            row.count ?? 0, drawerNow, within, withinUnit);
-                        if (found.stack) {
-                            showCell(stackTd, stackCell(found.stack, unitMark), true);
-                            showCell(offsetTd, found.offset ?? null);
-                        } else {
-                            showCell(stackTd, found.tooDeep ? tr('ChartPage', 'too many blades to search') : '', true);
-                        }
+                pending = inSlices(() => {
+                    if (next >= waiting.length)
+                        return false;
+                    const { row, cells: [stackTd, offsetTd] } = waiting[next++];
+                    const found = app.core.call<RowStack>('kestrova_chart_stack', diameterNow, widthNow, unit,
+                        row.count ?? 0, drawerNow, within, withinUnit);
+                    if (found.stack) {
+                        showCell(stackTd, stackCell(found.stack, unitMark), true);
+                        showCell(offsetTd, found.offset ?? null);
+                    } else {
+                        showCell(stackTd, found.tooDeep ? tr('ChartPage', 'too many blades to search') : '', true);
                     }
-                    if (next < waiting.length)
-                        pending = window.setTimeout(slice, 0);
-                };
-                pending = window.setTimeout(slice, 0);
+                    return next < waiting.length;
+                });
             }
 
-            setTitles(packings, tr('ShimChart', 'Offset for each packing'),
-                [titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Swing')), tr('ChartPage', 'Held')]);
-            setRows(packings, (answer.byPacking ?? []).map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
+            if (answer.byPacking) {
+                setTitles(packings, tr('ShimChart', 'Offset for each packing'),
+                    [titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Swing')), tr('ChartPage', 'Held')]);
+                setRows(packings, answer.byPacking.map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
+                packingsShown = packingsFor;
+            }
         };
         const entry = (key: keyof typeof labels, storeKey: string) =>
             decimalEntry(app, { id: `chart-${key}`, key: storeKey, label: labels[key], onInput: update });
