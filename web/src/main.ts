@@ -120,6 +120,11 @@ async function start() {
     });
     refresh(app);
     document.body.classList.remove('loading');
+    // For whatever waits on the page (its tests, its benchmark): the core
+    // is loaded and a tool is on the page; then the frame showing its
+    // first answer painted, as a mark on the page's timeline.
+    document.documentElement.dataset.ready = '1';
+    requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-first-answer'), 0));
 }
 
 // A new version, once its worker holds every file, takes over and the

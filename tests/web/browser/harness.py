@@ -208,11 +208,11 @@ class Browser:
 
     def wait_ready(self, timeout=20):
         """Until the app has started: its core loaded, its language read and
-        a tool on the page (the body's class 'loading' gone)."""
+        a tool on the page (the page's mark data-ready="1")."""
         try:
             WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(
                 "return document.readyState === 'complete' && "
-                "!document.body.classList.contains('loading') && "
+                "document.documentElement.dataset.ready === '1' && "
                 "!!document.querySelector('#tool-title')"))
         except TimeoutException:
             raise AssertionError(
