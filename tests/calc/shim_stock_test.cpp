@@ -118,7 +118,7 @@ TEST(ShimStock, CommonSets)
         EXPECT_TRUE(std::is_sorted(
             stock.begin(), stock.end(), [](const StockShim &a, const StockShim &b) { return a.count <= b.count; }));
         EXPECT_TRUE(std::all_of(
-            stock.begin(), stock.end(), [unit](const StockShim &s) { return s.unit == unit && s.held == 1; }));
+            stock.begin(), stock.end(), [unit = unit](const StockShim &s) { return s.unit == unit && s.held == 1; }));
         // Stored and read back whole.
         EXPECT_EQ(readShimStock(shimStockText(stock, mm), 10'000), stock);
     }
