@@ -95,12 +95,21 @@ export const drawer: Tool = {
         // Starting from a common set: asked first when the drawer holds anything.
         let sets: CommonSet[] = [];
         const setChoice = el('select', { id: 'drawer-set' });
+        // A set's name is longer than a phone's choice is wide: written out
+        // whole under it (the choice itself speaks it to a screen reader).
+        const setShown = el('p', { id: 'drawer-set-name', class: 'hint set-name', 'aria-hidden': 'true' });
+        const showSet = () => {
+            const set = sets[Number(setChoice.value)];
+            setText(setShown, set ? setName(Number(setChoice.value), set) : '');
+        };
+        setChoice.addEventListener('change', showSet);
         // The first feeler set is of the tools' unit: listed again when it changes.
         const listSets = () => {
             sets = app.core.call<{ sets: CommonSet[] }>('kestrova_drawer_sets', app.unit()).sets;
             const chosen = setChoice.value || '0';
             fill(setChoice, ...sets.map((set, index) => el('option', { value: String(index) }, setName(index, set))));
             setChoice.value = chosen;
+            showSet();
         };
         listSets();
         const start = el('button', { type: 'button', id: 'drawer-start', class: 'secondary' }, tr('kestrova::ui::TShimChart', 'Start from a set'));
@@ -168,7 +177,7 @@ export const drawer: Tool = {
                     el('div', { class: 'buttons' }, add),
                     stockProblem.box,
                     el('div', { class: 'field' },
-                        el('label', { for: setChoice.id }, tr('ShimChart', 'Start the stock from a common set')), setChoice),
+                        el('label', { for: setChoice.id }, tr('ShimChart', 'Start the stock from a common set')), setChoice, setShown),
                     el('div', { class: 'buttons' }, start),
                     confirm,
                     el('h3', {}, tr('Web', 'Copy out, paste in')),
