@@ -73,5 +73,52 @@ class DrawerAsText(unittest.TestCase):
         self.assertEqual(self.drawer_text(), GOOD)
 
 
+# Drawers written in an order of their own: kept as pasted while nothing is
+# changed; after a blade is added, and after it is taken out again, the
+# text the desktop writes for the edited stock (thinnest first).
+REORDERED = [
+    # pasted, with 0.200 mm added, with it removed again
+    ("mm:0.100;0.050;x2", "mm:0.050;x2;0.100;0.200", "mm:0.050;x2;0.100"),
+    ("inch:0.020;mm:1.2345;0.050;x2",
+     "mm:0.050;x2;0.200;inch:0.020;mm:1.235",
+     "mm:0.050;x2;inch:0.020;mm:1.235"),
+]
+
+
+class DrawerTextAfterAnEdit(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer()
+        cls.browser = Browser(harness.PHONE)
+        cls.browser.open(cls.server.url())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def test_as_pasted_until_changed_then_as_the_desktop_writes_it(self):
+        b = self.browser
+        copied = lambda: b.value("#drawer-copy-text")
+        for pasted, added, removed in REORDERED:
+            with self.subTest(pasted=pasted):
+                app.open_tool(b, "drawer")
+                app.set_unit(b, "drawer", "mm")
+                b.type("#drawer-paste-text", pasted)
+                b.click("#drawer-paste")
+                self.assertEqual(copied(), pasted)
+                b.reload()
+                app.open_tool(b, "drawer")
+                self.assertEqual(copied(), pasted)
+                b.type("#drawer-thickness", "0.2")
+                b.type("#drawer-held", "1")
+                b.click("#drawer-add")
+                self.assertEqual(copied(), added)
+                blades = b.find_all("#drawer-blades li")
+                index = [e.text.split("\n")[0] for e in blades].index("0.200mm")
+                b.click("#drawer-remove-%d" % index)
+                self.assertEqual(copied(), removed)
+
+
 if __name__ == "__main__":
     unittest.main()
