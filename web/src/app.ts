@@ -73,9 +73,11 @@ export class App {
     }
 
     // The tolerance of a stack: its entry's text (empty: the nearest stack)
-    // and its own unit, whatever the tools' unit.
-    tolerance(): { text: string; unit: UnitIndex } {
-        return { text: load('tolerance') ?? '', unit: load('tolerance.unit') === '0' ? 0 : 1 };
+    // and its own unit, whatever the tools' unit; `chosen` once the user has
+    // typed a tolerance or picked its unit (until then it shows the tools').
+    tolerance(): { text: string; unit: UnitIndex; chosen: boolean } {
+        const unit = load('tolerance.unit');
+        return { text: load('tolerance') ?? '', unit: unit === '0' ? 0 : 1, chosen: unit !== null };
     }
     setTolerance(text: string, unit: UnitIndex) {
         save('tolerance', text);

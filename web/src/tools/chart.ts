@@ -11,7 +11,8 @@ import { inSlices, type Later } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
-import { stackChoiceLine, toleranceArguments, toleranceControls } from './stack_words';
+import { stackChoiceLine } from './stack_words';
+import { toleranceControl, toleranceForCore } from './dial_stacks';
 
 interface OffsetRow { given: string; packing: string | null; swing: string | null; count?: number }
 interface PackingRow { blade: string; offset: string | null; swing: string | null; held: number }
@@ -142,7 +143,7 @@ export const chart: Tool = {
                 const cells = setRows(offsets, rows.map((row) => [row.given, row.packing, row.swing,
                     row.packing === null ? null : '', row.packing === null ? null : '']), [3]);
                 const waiting = rows.flatMap((row, r) => (row.packing === null ? [] : [{ row, cells: cells[r].slice(3) }]));
-                const [within, withinUnit] = toleranceArguments(app);
+                const [within, withinUnit] = toleranceForCore(app);
                 const drawerNow = app.drawer(), diameterNow = diameter.value(), widthNow = width.value();
                 let next = 0;
                 pending = inSlices(() => {
@@ -175,6 +176,7 @@ export const chart: Tool = {
         const from = entry('from', 'chart.from');
         const to = entry('to', 'chart.to');
         const step = entry('step', 'chart.step');
+        const tolerance = toleranceControl(app, 'chart', 'within');
         const info = el('div', { id: 'chart-info' });
         const problem = noticeView('chart-problem', 'problem');
         const rangeProblem = noticeView('chart-range-problem', 'problem');
@@ -192,7 +194,7 @@ export const chart: Tool = {
                 el('div', {},
                     el('fieldset', {}, el('legend', {}, tr('ShimChart', 'Packing for each offset')),
                         el('div', { class: 'range' }, from.row, to.row, step.row)),
-                    toleranceControls(app, 'chart'))),
+                    tolerance.box)),
             problem.box,
             info,
             rangeProblem.box,
@@ -201,6 +203,7 @@ export const chart: Tool = {
         app.listen(() => {
             for (const [e, key] of [[diameter, 'diameter'], [width, 'width'], [from, 'chart.from'], [to, 'chart.to'], [step, 'chart.step']] as const)
                 e.input.value = app.entry(key);
+            tolerance.refresh();
             update();
         });
         update();

@@ -1,8 +1,8 @@
-// The stacks' tolerance as the dial and any-jaw tools show it: "Stacks
-// within" an entry, in a unit of its own (the tools' unit to start with).
-// Empty, each stack is the nearest its shim; a tolerance, the fewest
-// blades within it. Shared by every tool through the App, saved on every
-// change.
+// The stacks' tolerance as every tool with stacks shows it (the chart,
+// stacks, the dial, any jaw): "Stacks within" an entry, in a unit of its
+// own (the tools' unit to start with). Empty, each stack is the nearest
+// its shim; a tolerance, the fewest blades within it. Shared by every tool
+// through the App, saved on every change.
 
 import type { App, UnitIndex } from '../app';
 import { el } from '../dom';
@@ -17,15 +17,18 @@ export interface ToleranceControl {
     refresh(): void;
 }
 
-export function toleranceControl(app: App, idPrefix: string): ToleranceControl {
-    const entryId = `${idPrefix}-tolerance`;
-    const unitId = `${idPrefix}-tolerance-unit`;
+// Its entry's id is `<idPrefix>-<name>`, its unit's `<idPrefix>-<name>-unit`.
+export function toleranceControl(app: App, idPrefix: string, name = 'tolerance'): ToleranceControl {
+    const entryId = `${idPrefix}-${name}`;
+    const unitId = `${idPrefix}-${name}-unit`;
     const input = el('input', {
         id: entryId,
         type: 'text',
         inputmode: 'decimal',
         autocomplete: 'off',
+        autocapitalize: 'off',
         spellcheck: 'false',
+        enterkeyhint: 'next',
         class: 'entry',
         'aria-describedby': `${entryId}-hint`,
     });
@@ -36,7 +39,8 @@ export function toleranceControl(app: App, idPrefix: string): ToleranceControl {
         // Only when it differs: setting the same text would move the caret.
         if (input.value !== kept.text)
             input.value = kept.text;
-        unit.value = String(kept.text === '' ? app.unit() : kept.unit);
+        // The unit the user picked stays, with or without a tolerance typed.
+        unit.value = String(kept.chosen ? kept.unit : app.unit());
     };
     refresh();
     const changed = () => app.setTolerance(input.value, Number(unit.value) as UnitIndex);

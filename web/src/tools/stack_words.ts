@@ -1,10 +1,7 @@
-// A stack as the desktop's windows word it (src/ui/stack_text.cpp), and
-// the tolerance the stacks are chosen within, shared by the chart and the
-// stacks tool.
+// A stack as the desktop's windows word it (src/ui/stack_text.cpp), shared
+// by the chart and the stacks tool.
 
-import type { App, UnitIndex } from '../app';
-import { el } from '../dom';
-import { decimalEntry, forCore } from '../entry';
+import type { App } from '../app';
 import { tr } from '../i18n';
 
 export interface StackAnswer {
@@ -41,32 +38,4 @@ export function stackChoiceLine(app: App): string {
         return tr('StackText', 'Each stack is the nearest its shim the stock makes.');
     return tr('StackText', 'Each stack is the fewest blades within %1 of its shim, or the nearest where none is.',
         `${text.trim()}${unit === 0 ? '"' : 'mm'}`);
-}
-
-// The tolerance as the core takes it: the entry's text and its unit.
-export function toleranceArguments(app: App): [string, UnitIndex] {
-    const { text, unit } = app.tolerance();
-    return [forCore(text), unit];
-}
-
-// The tolerance's entry (empty: the nearest stack) and its own unit.
-export function toleranceControls(app: App, id: string): HTMLElement {
-    const kept = app.tolerance();
-    const entry = decimalEntry(app, {
-        id: `${id}-within`,
-        key: 'tolerance.entry',
-        label: tr('kestrova::ui::StackToleranceChoice', 'Stacks within'),
-        hint: tr('Web', 'Empty: the nearest stack.'),
-        length: false,
-        onInput: () => app.setTolerance(entry.input.value, Number(unit.value) as UnitIndex),
-    });
-    entry.input.value = kept.text;
-    const unit = el('select', { id: `${id}-within-unit` },
-        el('option', { value: '1', selected: kept.unit === 1 }, 'mm'),
-        el('option', { value: '0', selected: kept.unit === 0 }, tr('Unit', 'inch')));
-    unit.addEventListener('change', () => app.setTolerance(entry.input.value, Number(unit.value) as UnitIndex));
-    return el('div', { class: 'tolerance' },
-        entry.row,
-        el('div', { class: 'field' },
-            el('label', { for: unit.id }, tr('kestrova::ui::StackToleranceChoice', 'Unit of the tolerance')), unit));
 }

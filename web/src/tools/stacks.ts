@@ -8,7 +8,8 @@ import { tr, trn } from '../i18n';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, resultView, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
-import { stackChoiceLine, stackDistance, stackLine, toleranceArguments, toleranceControls } from './stack_words';
+import { stackChoiceLine, stackDistance, stackLine } from './stack_words';
+import { toleranceControl, toleranceForCore } from './dial_stacks';
 
 interface Answer extends Problems {
     stack?: StackAnswer;
@@ -25,7 +26,7 @@ export const stacks: Tool = {
         };
         const update = () => {
             const answer = app.core.call<Answer>(
-                'kestrova_stack', thickness.value(), app.unit(), app.drawer(), ...toleranceArguments(app));
+                'kestrova_stack', thickness.value(), app.unit(), app.drawer(), ...toleranceForCore(app));
             result.show(answer.stack ? stackLine(answer.stack) : answer.tooDeep ? tr('ChartPage', 'too many blades to search') : '');
             result.label(tr('ChartPage', 'Stack (%1)', app.unit() === 0 ? tr('Unit', 'inch') : 'mm'));
             setText(distance, answer.stack ? stackDistance(answer.stack) : '');
@@ -41,18 +42,20 @@ export const stacks: Tool = {
         const choice = el('p', { id: 'stacks-choice', class: 'hint' });
         const drawerLine = el('span', { id: 'stacks-drawer' });
         const problem = noticeView('stacks-problem', 'problem');
+        const tolerance = toleranceControl(app, 'stacks', 'within');
         host.append(
             thickness.row,
             result.box,
             distance,
             problem.box,
             unitChoice(app, 'stacks-unit'),
-            toleranceControls(app, 'stacks'),
+            tolerance.box,
             choice,
             el('p', {}, drawerLine, ' ', el('a', { href: '#drawer', id: 'stacks-open-drawer' }, tr('Web', 'Your drawer'))),
         );
         app.listen(() => {
             thickness.input.value = app.entry('stack.thickness');
+            tolerance.refresh();
             update();
         });
         update();
