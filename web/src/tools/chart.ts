@@ -147,7 +147,8 @@ export const chart: Tool = {
                 const drawerNow = app.drawer(), diameterNow = diameter.value(), widthNow = width.value();
                 let next = 0;
                 pending = inSlices(() => {
-                    if (next >= waiting.length)
+                    // Another tool on the page, or another language: nobody sees these rows.
+                    if (next >= waiting.length || !offsets.isConnected)
                         return false;
                     const { row, cells: [stackTd, offsetTd] } = waiting[next++];
                     const found = app.core.call<RowStack>('kestrova_chart_stack', diameterNow, widthNow, unit,
