@@ -33,6 +33,8 @@ export class Searches {
     private lastBatch = 0;
     // The calls sent, in the worker's order; the first is the one it is on.
     private sent: Job[] = [];
+    // The dropped call the worker was on, and the wait for it to end.
+    private stuckOn: Job | null = null;
     private stuckTimer = 0;
 
     constructor(private readonly core: Core) {}
@@ -111,12 +113,15 @@ export class Searches {
         // is on, it finishes, unless that takes too long.
         const head = this.sent[0];
         this.sent = this.sent.filter((job) => job === head || job.batch !== id);
-        if (head?.batch === id && this.stuckTimer === 0)
+        if (head?.batch === id && head !== this.stuckOn) {
+            window.clearTimeout(this.stuckTimer);
+            this.stuckOn = head;
             this.stuckTimer = window.setTimeout(() => {
-                this.stuckTimer = 0;
+                this.stuckOn = null;
                 if (this.sent[0] === head && this.worker !== null)
                     this.restart();
             }, kDroppedMs);
+        }
     }
 
     private restart() {
