@@ -1,13 +1,14 @@
 // The stack searches, off the page's thread: a worker of their own
 // (stack_worker.ts) with its own core works them out while the page
-// answers keys. A new key drops what an old one asked; a worker still deep
-// in a search nobody wants any more is stopped and started afresh. Where
-// no worker can start, the searches run in the page a slice at a time
-// after the answer is painted, as before.
+// answers keys. A search is sent once the key's answer is painted; a new
+// key drops what an old one asked, and a worker still deep in a search
+// nobody wants any more is stopped and started afresh. Where no worker
+// can start, the searches run in the page a slice at a time after the
+// answer is painted, as before.
 
 import type { Core } from './core';
 import { numberSeparators } from './i18n';
-import { inSlices, type Later } from './later';
+import { afterPaint, inSlices, type Later } from './later';
 import type { Call, FromWorker, ToWorker } from './stack_messages';
 
 // Called with each answer in order; false stops the rest.
@@ -17,7 +18,8 @@ interface Batch {
     calls: Call[];
     done: number; // answers handed on so far
     each: EachAnswer<unknown>;
-    inPage: Later | null;
+    later: Later | null; // its wait for the paint, or its slices in the page
+    posted: boolean; // sent to the worker
 }
 interface Job { batch: number; index: number }
 
@@ -41,12 +43,18 @@ export class Searches {
 
     run<Answer>(calls: Call[], each: EachAnswer<Answer>): Later {
         const id = ++this.lastBatch;
-        const batch: Batch = { calls, done: 0, each: each as EachAnswer<unknown>, inPage: null };
+        const batch: Batch = { calls, done: 0, each: each as EachAnswer<unknown>, later: null, posted: false };
         this.batches.set(id, batch);
         if (calls.length === 0)
             this.batches.delete(id);
         else if (this.started())
-            this.send(id, batch);
+            // Once the key's answer is painted: a search started with it
+            // would take the core the frame needs, on a phone with few.
+            batch.later = afterPaint(() => {
+                batch.later = null;
+                if (this.batches.has(id) && this.worker !== null)
+                    this.send(id, batch);
+            });
         else
             this.runInPage(id, batch);
         return { cancel: () => this.drop(id) };
@@ -72,6 +80,7 @@ export class Searches {
     }
 
     private send(id: number, batch: Batch) {
+        batch.posted = true;
         const { decimal, thousand } = numberSeparators();
         this.post({ batch: id, from: batch.done, calls: batch.calls.slice(batch.done), format: [decimal, thousand] });
         for (let index = batch.done; index < batch.calls.length; ++index)
@@ -105,8 +114,8 @@ export class Searches {
         if (batch === undefined)
             return;
         this.batches.delete(id);
-        batch.inPage?.cancel();
-        if (this.worker === null || batch.done === batch.calls.length)
+        batch.later?.cancel();
+        if (this.worker === null || !batch.posted || batch.done === batch.calls.length)
             return;
         this.post({ drop: id });
         // The worker leaves the dropped calls it has not begun; the one it
@@ -131,7 +140,8 @@ export class Searches {
         if (!this.started())
             return this.resumeInPage();
         for (const [id, batch] of this.batches)
-            this.send(id, batch);
+            if (batch.posted)
+                this.send(id, batch);
     }
 
     private giveUpWorker(worker: Worker) {
@@ -147,13 +157,13 @@ export class Searches {
     private resumeInPage() {
         document.documentElement.dataset.stacks = 'page';
         for (const [id, batch] of this.batches)
-            if (batch.inPage === null)
-                this.runInPage(id, batch);
+            this.runInPage(id, batch);
     }
 
     // The same calls in the page: after the paint, a few at a time.
     private runInPage(id: number, batch: Batch) {
-        batch.inPage = inSlices(() => {
+        batch.later?.cancel();
+        batch.later = inSlices(() => {
             if (!this.batches.has(id))
                 return false;
             const [name, ...args] = batch.calls[batch.done];
