@@ -6,7 +6,7 @@ import type { Argument } from './core';
 export type Call = [name: string, ...args: Argument[]];
 
 export type ToWorker =
-    // Calls `from` on of a batch, with the separators to write lengths with.
+    // A batch's calls, numbered on from `from`, and the separators to write lengths with.
     | { batch: number; from: number; calls: Call[]; format: [string, string] }
     // The page wants nothing more of that batch.
     | { drop: number };
