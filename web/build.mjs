@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Builds the site: node web/build.mjs --core <dir of kestrova_core.mjs and .wasm> --out <dir>
 //   app.js          the page's TypeScript, checked elsewhere (tsc), bundled here (esbuild)
+//   stacks.js       the stacks worker (stack_worker.ts), bundled the same way
 //   i18n/<code>.json the desktop's translations (translations/kestrova_<code>.ts), read here
 //   sw.js           the service worker, with this version's files and their hash
 // and the static files (web/static), the icons and the core beside them.
@@ -51,13 +52,14 @@ for (const { code } of languages())
     writeFileSync(join(out, 'i18n', `${code}.json`), JSON.stringify(readTs(readFileSync(join(root, `translations/kestrova_${code}.ts`), 'utf8'))));
 
 await build({
-    entryPoints: [join(web, 'src/main.ts')],
+    // The page's script, and the stacks worker's beside it.
+    entryPoints: { app: join(web, 'src/main.ts'), stacks: join(web, 'src/stack_worker.ts') },
     bundle: true,
     format: 'esm',
     target: ['es2020'],
     minify: true,
     legalComments: 'none',
-    outfile: join(out, 'app.js'),
+    outdir: out,
     define: { KESTROVA_LANGUAGES: JSON.stringify(languages()) },
     logLevel: 'warning',
 });

@@ -6,6 +6,7 @@
 import type { Core } from './core';
 import { forCore } from './entry';
 import { numberSeparators } from './i18n';
+import { Searches } from './searches';
 import { keysStartingWith, load, save } from './storage';
 
 export type UnitIndex = 0 | 1; // 0 inch, 1 mm: the desktop's unit choice
@@ -13,7 +14,12 @@ export type UnitIndex = 0 | 1; // 0 inch, 1 mm: the desktop's unit choice
 export class App {
     private listeners: (() => void)[] = [];
 
-    constructor(readonly core: Core) {}
+    // The stack searches, worked out off the page's thread where it can.
+    readonly searches: Searches;
+
+    constructor(readonly core: Core) {
+        this.searches = new Searches(core);
+    }
 
     // The unit every tool works in; mm until the user chooses.
     unit(): UnitIndex {

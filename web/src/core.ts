@@ -2,7 +2,7 @@
 // called synchronously. Every export takes strings and numbers and answers
 // with JSON (src/web/binding.h says how the answers are shaped).
 
-type Argument = string | number;
+export type Argument = string | number;
 
 interface CoreModule {
     ccall(name: string, returns: 'string' | null, types: ('string' | 'number')[], args: Argument[]): string | null;
@@ -25,14 +25,15 @@ export interface Problems {
     text?: string;
 }
 
-export async function loadCore(): Promise<Core> {
-    // The module sits beside the page's script; its .wasm beside it too.
-    const url = new URL('kestrova_core.mjs', document.baseURI).href;
+// `base`: the address the core's files sit beside (the page's, or the
+// stacks worker's own in the worker, which has no document).
+export async function loadCore(base: string = document.baseURI): Promise<Core> {
+    const url = new URL('kestrova_core.mjs', base).href;
     const factory = (await import(/* @vite-ignore */ url)).default as (
         options: object,
     ) => Promise<CoreModule>;
     const module = await factory({
-        locateFile: (file: string) => new URL(file, document.baseURI).href,
+        locateFile: (file: string) => new URL(file, base).href,
     });
     return {
         call<Answer>(name: string, ...args: Argument[]): Answer {

@@ -10,7 +10,8 @@ import type { Problems } from '../core';
 import { el, fill, setText } from '../dom';
 import { decimalEntry, type DecimalEntry } from '../entry';
 import { tr } from '../i18n';
-import { afterPaint, type Later } from '../later';
+import type { Later } from '../later';
+import type { Call } from '../stack_messages';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import { ChuckLayout, drawChuck, pointIn, type Scene } from './any_jaw_drawing';
@@ -217,24 +218,30 @@ export const anyJaw: Tool = {
             highSpot: highSpot.input.value,
         });
         // The shims at once; their stacks (a search through the drawer,
-        // longer than a keystroke should take with a deep one) once the
-        // shims are painted, unless another key has come first.
-        const ask = (withStacks: boolean) => {
+        // longer than a keystroke should take with a deep one) apart from
+        // the page (app.searches), unless another key has come first.
+        const call = (withStacks: boolean): Call => {
             const [tolerance, toleranceUnit] = toleranceForCore(app);
             const entries = [offset, toward, ...used, reading, highSpot].map((e) => e.value()).join('\u001f');
-            return app.core.call<AnyJawAnswer>('kestrova_any_jaw', diameter.value(), width.value(), unit(), entries,
-                app.drawer(), tolerance, toleranceUnit, withStacks ? 1 : 0);
+            return ['kestrova_any_jaw', diameter.value(), width.value(), unit(), entries,
+                app.drawer(), tolerance, toleranceUnit, withStacks ? 1 : 0];
         };
+        const ask = ([name, ...args]: Call) => app.core.call<AnyJawAnswer>(name, ...args);
         let stacksLater: Later | null = null;
+        // The answer shown has its stacks: the card takes it as it is; a
+        // click before they are in works them out here, as the card needs them now.
+        let stacksIn = false;
         const update = () => {
             stacksLater?.cancel();
             stacksLater = null;
-            answer = ask(false);
+            answer = ask(call(false));
+            stacksIn = answer.outcome !== 'shims';
             show();
-            if (answer.outcome === 'shims')
-                stacksLater = afterPaint(() => {
+            if (!stacksIn)
+                stacksLater = app.searches.run<AnyJawAnswer>([call(true)], (withStacks) => {
                     stacksLater = null;
-                    answer = ask(true);
+                    answer = withStacks;
+                    stacksIn = true;
                     show();
                 });
         };
@@ -396,7 +403,7 @@ export const anyJaw: Tool = {
                 el('div', {}, drawingBox)),
             tolerance.box,
             el('div', { class: 'buttons' }, copy, copied),
-            cardControls('anyjaw', () => anyJawCard(ask(true), typed(), unit())),
+            cardControls('anyjaw', () => anyJawCard(stacksIn ? answer : ask(call(true)), typed(), unit())),
         );
         app.listen(() => {
             const lengths: [DecimalEntry, string][] = [[diameter, 'diameter'], [width, 'width'], [offset, 'anyJaw.offset'], [reading, 'anyJaw.reading'],

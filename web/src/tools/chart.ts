@@ -1,13 +1,13 @@
 // The shim chart: the packing for each offset of a range, with the stack
 // from the drawer for it and the offset that stack gives, and the offset
-// for each blade of the drawer. The stacks are worked out a few at a time
-// once the table is painted, so a keystroke's answer never waits for them.
+// for each blade of the drawer. The stacks are worked out apart from the
+// page (app.searches), so a keystroke's answer never waits for them.
 
 import type { Problems } from '../core';
 import { el, fill, setText } from '../dom';
 import { decimalEntry } from '../entry';
 import { tr, trn } from '../i18n';
-import { inSlices, type Later } from '../later';
+import type { Later } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
@@ -145,21 +145,19 @@ export const chart: Tool = {
                 const waiting = rows.flatMap((row, r) => (row.packing === null ? [] : [{ row, cells: cells[r].slice(3) }]));
                 const [within, withinUnit] = toleranceForCore(app);
                 const drawerNow = app.drawer(), diameterNow = diameter.value(), widthNow = width.value();
-                let next = 0;
-                pending = inSlices(() => {
+                pending = app.searches.run<RowStack>(waiting.map(({ row }) => ['kestrova_chart_stack', diameterNow, widthNow, unit,
+                    row.count ?? 0, drawerNow, within, withinUnit]), (found, r) => {
                     // Another tool on the page, or another language: nobody sees these rows.
-                    if (next >= waiting.length || !offsets.isConnected)
+                    if (!offsets.isConnected)
                         return false;
-                    const { row, cells: [stackTd, offsetTd] } = waiting[next++];
-                    const found = app.core.call<RowStack>('kestrova_chart_stack', diameterNow, widthNow, unit,
-                        row.count ?? 0, drawerNow, within, withinUnit);
+                    const [stackTd, offsetTd] = waiting[r].cells;
                     if (found.stack) {
                         showCell(stackTd, stackCell(found.stack, unitMark), true);
                         showCell(offsetTd, found.offset ?? null);
                     } else {
                         showCell(stackTd, found.tooDeep ? tr('ChartPage', 'too many blades to search') : '', true);
                     }
-                    return next < waiting.length;
+                    return true;
                 });
             }
 
