@@ -17,6 +17,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 from decimal import Decimal
 
 from selenium import webdriver
@@ -449,6 +450,27 @@ return out;
                           paperHeight=inches[1], printBackground=True,
                           preferCSSPageSize=page_css)
         return base64.b64decode(result["data"])
+
+
+class PageTestCase(unittest.TestCase):
+    """One served site and one browser for all of a class's tests: at the
+    class's viewport, with its scripts run before the page's own."""
+
+    viewport = PHONE
+    before_load = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer()
+        cls.browser = Browser(cls.viewport)
+        for script in cls.before_load:
+            cls.browser.before_load(script)
+        cls.browser.open(cls.server.url())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
 
 
 def keep(name, data):

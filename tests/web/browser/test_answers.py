@@ -7,7 +7,7 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer, cli, figures
+from harness import PageTestCase, cli, figures
 
 # The drawer every case works with: pasted into the page, and the same
 # blades as the command line's --stock.
@@ -160,20 +160,13 @@ def blades(stack_text, comma):
     return out, figures(total, comma)[:1]
 
 
-class AnswersAgreeWithTheCommandLine(unittest.TestCase):
+class AnswersAgreeWithTheCommandLine(PageTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
+        super().setUpClass()
         app.open_tool(cls.browser, "drawer")
         cls.browser.type("#drawer-paste-text", DRAWER)
         cls.browser.click("#drawer-paste")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
 
     def on_screen(self, tool, *parts):
         return ["%s: %r" % (p, app.shown(self.browser, "#%s-%s" % (tool, p)))

@@ -7,24 +7,13 @@ from urllib.parse import urlsplit
 
 import app
 import harness
-from harness import Browser, SiteServer
+from harness import PageTestCase
 
 # What a hostile paste or entry might carry.
 MARKUP = '<img src="x" onerror="window.__typed=1">'
 
 
-class SafePage(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
+class SafePage(PageTestCase):
     def policy(self):
         b = self.browser
         return b.js("const m = document.querySelector("

@@ -11,7 +11,7 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer, cli, figures
+from harness import PageTestCase, cli, figures
 
 DIAL_ENTRIES = ["diameter", "width", "offset", "packing", "reading"]
 ANY_JAW_ENTRIES = ["diameter", "width", "offset", "toward", "used1", "used2",
@@ -93,18 +93,7 @@ def pdf_text(data):
                               check=True).stdout
 
 
-class DialAndAnyJaw(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
+class DialAndAnyJaw(PageTestCase):
     def set_drawer(self, stored):
         """The drawer as the drawer tool keeps it; None for a first visit's."""
         b = self.browser

@@ -6,7 +6,7 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer
+from harness import PageTestCase
 
 GOOD = "mm:0.050;x2;0.100;0.500;inch:0.020;x3"
 
@@ -23,18 +23,7 @@ REFUSED = [
 ]
 
 
-class DrawerAsText(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
+class DrawerAsText(PageTestCase):
     def paste(self, text):
         b = self.browser
         app.open_tool(b, "drawer")
@@ -85,18 +74,7 @@ REORDERED = [
 ]
 
 
-class DrawerTextAfterAnEdit(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
+class DrawerTextAfterAnEdit(PageTestCase):
     def test_as_pasted_until_changed_then_as_the_desktop_writes_it(self):
         b = self.browser
         copied = lambda: b.value("#drawer-copy-text")

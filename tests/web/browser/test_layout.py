@@ -6,7 +6,7 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer
+from harness import PageTestCase
 
 # Entries that give every tool an answer, and the longest lines it shows
 # (the fall-through warning on the calculator and the offset tool).
@@ -24,19 +24,8 @@ ENTRIES = {
 SHOT_LANGUAGES = ("en", "de")
 
 
-class NothingWiderThanTheScreen(unittest.TestCase):
+class NothingWiderThanTheScreen(PageTestCase):
     maxDiff = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
 
     def enter(self, values):
         """Types the entries into every tool once; they are kept in the

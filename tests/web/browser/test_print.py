@@ -6,7 +6,7 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer, cli, figures, pdf_info, pdf_text
+from harness import PageTestCase, cli, figures, pdf_info, pdf_text
 
 # Chromium's print dialog would wait for a person: the page's print() only
 # counts. The page is printed through the DevTools protocol instead.
@@ -37,18 +37,8 @@ CARDS = [
 ]
 
 
-class SetUpCardOnOnePage(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.before_load(NO_DIALOG)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
+class SetUpCardOnOnePage(PageTestCase):
+    before_load = (NO_DIALOG,)
 
     def use_drawer(self, drawer):
         b = self.browser

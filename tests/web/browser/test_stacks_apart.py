@@ -11,7 +11,7 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer, figures
+from harness import Browser, PageTestCase, SiteServer, figures
 
 # A large part and a range of offsets: every row's stack takes a search
 # through the whole drawer.
@@ -69,21 +69,16 @@ def settled(browser):
 NO_WORKER = "delete window.Worker;"
 
 
-class StacksApart(unittest.TestCase):
+class StacksApart(PageTestCase):
+    viewport = harness.DESKTOP
+    before_load = (WATCH_KEYS,)
+
     @classmethod
     def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.DESKTOP)
-        cls.browser.before_load(WATCH_KEYS)
-        cls.browser.open(cls.server.url())
+        super().setUpClass()
         chart_with_gauge_blocks(cls.browser)
         # What the worker works out, for the other ways to compare with.
         cls.stacks_before = settled(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
 
     def test_each_keys_answer_is_painted_before_the_stacks_are_in(self):
         b = self.browser

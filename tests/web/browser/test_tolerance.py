@@ -7,25 +7,14 @@ import unittest
 
 import app
 import harness
-from harness import Browser, SiteServer
+from harness import PageTestCase
 
 # Each tool with stacks, and the id of its tolerance entry.
 TOOLS = [("chart", "#chart-within"), ("stacks", "#stacks-within"),
          ("dial", "#dial-tolerance"), ("anyjaw", "#anyjaw-tolerance")]
 
 
-class OneToleranceEverywhere(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer()
-        cls.browser = Browser(harness.PHONE)
-        cls.browser.open(cls.server.url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
+class OneToleranceEverywhere(PageTestCase):
     def test_typed_in_one_tool_shown_in_every_other(self):
         b = self.browser
         for typed_in, (tool, entry) in enumerate(TOOLS):
