@@ -3,7 +3,7 @@
 // page for use offline.
 
 import { App } from './app';
-import { loadCore } from './core';
+import { loadCore, type Core } from './core';
 import { el, fill } from './dom';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
 import { load, probeStorage, save, whenStorageFails } from './storage';
@@ -11,6 +11,15 @@ import type { Tool } from './tool';
 import { tools } from './tools';
 
 const kStartTool = tools[0].id;
+
+// The tools whose words and entries go on the page before the core has
+// loaded (their only calls answer "empty" until then); the others show
+// their title and wait for it.
+const kPaintedBeforeCore = new Set(['calculator', 'offset']);
+const waitingCore: Core = {
+    call: <Answer>() => ({ empty: true }) as Answer,
+    setFormat: () => undefined,
+};
 
 function toolNamed(id: string | null): Tool {
     return tools.find((t) => t.id === id) ?? tools.find((t) => t.id === kStartTool)!;
@@ -53,7 +62,8 @@ function mount(app: App, tool: Tool) {
     host.replaceChildren(heading);
     const body = el('div', { class: 'tool-body', id: `${tool.id}-tool` });
     host.append(body);
-    tool.mount(body, app);
+    if (app.core !== waitingCore || kPaintedBeforeCore.has(tool.id))
+        tool.mount(body, app);
     document.title = `${tool.title()} · Kestrova`;
 }
 
@@ -103,14 +113,32 @@ function offerInstall() {
     window.addEventListener('appinstalled', () => { button.hidden = true; });
 }
 
+// The entry that has the focus, and where its caret is, kept over the
+// tool being put on the page again.
+function keepFocus(): () => void {
+    const focused = document.activeElement;
+    if (!(focused instanceof HTMLInputElement) || !focused.id)
+        return () => undefined;
+    const { id, selectionStart, selectionEnd } = focused;
+    return () => {
+        const again = document.getElementById(id);
+        if (!(again instanceof HTMLInputElement))
+            return;
+        again.focus();
+        if (selectionStart !== null && selectionEnd !== null)
+            again.setSelectionRange(selectionStart, selectionEnd);
+    };
+}
+
 async function start() {
     whenStorageFails(showStorageNotice);
     probeStorage();
-    const [core] = await Promise.all([
-        loadCore(),
-        useLanguage(chooseLanguage(storedLanguage(), navigator.languages ?? [navigator.language]), false),
-    ]);
-    const app = new App(core);
+    // The core loads while the page's words go on screen: the first paint
+    // waits for the language only, not for the WebAssembly.
+    const coreLoaded = loadCore();
+    coreLoaded.catch(() => undefined); // answered below, once awaited
+    await useLanguage(chooseLanguage(storedLanguage(), navigator.languages ?? [navigator.language]), false);
+    let app = new App(waitingCore);
     document.addEventListener('keydown', enterMovesOn);
     offerInstall();
     window.addEventListener('hashchange', () => {
@@ -120,6 +148,10 @@ async function start() {
     });
     refresh(app);
     document.body.classList.remove('loading');
+    app = new App(await coreLoaded);
+    const focusBack = keepFocus();
+    refresh(app);
+    focusBack();
     // For whatever waits on the page (its tests, its benchmark): the core
     // is loaded and a tool is on the page; then the frame showing its
     // first answer painted, as a mark on the page's timeline.
