@@ -5,6 +5,7 @@
 import { App } from './app';
 import { loadCore, type Core } from './core';
 import { el, fill } from './dom';
+import { afterPaint } from './later';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
 import { load, probeStorage, save, whenStorageFails } from './storage';
 import type { Tool } from './tool';
@@ -113,32 +114,23 @@ function offerInstall() {
     window.addEventListener('appinstalled', () => { button.hidden = true; });
 }
 
-// The entry that has the focus, and where its caret is, kept over the
-// tool being put on the page again.
-function keepFocus(): () => void {
-    const focused = document.activeElement;
-    if (!(focused instanceof HTMLInputElement) || !focused.id)
-        return () => undefined;
-    const { id, selectionStart, selectionEnd } = focused;
-    return () => {
-        const again = document.getElementById(id);
-        if (!(again instanceof HTMLInputElement))
-            return;
-        again.focus();
-        if (selectionStart !== null && selectionEnd !== null)
-            again.setSelectionRange(selectionStart, selectionEnd);
-    };
+// Once the page's words are painted (or half a second on, for a tab that
+// paints nothing while hidden).
+function painted(): Promise<void> {
+    return new Promise((resolve) => {
+        afterPaint(resolve);
+        setTimeout(resolve, 500);
+    });
 }
 
 async function start() {
     whenStorageFails(showStorageNotice);
     probeStorage();
-    // The core loads while the page's words go on screen: the first paint
-    // waits for the language only, not for the WebAssembly.
-    const coreLoaded = loadCore();
-    coreLoaded.catch(() => undefined); // answered below, once awaited
+    // The tool's words and entries go on screen first, answered by a
+    // stand-in; the core is fetched after that paint, so that neither the
+    // first paint nor the largest waits for the WebAssembly.
     await useLanguage(chooseLanguage(storedLanguage(), navigator.languages ?? [navigator.language]), false);
-    let app = new App(waitingCore);
+    const app = new App(waitingCore);
     document.addEventListener('keydown', enterMovesOn);
     offerInstall();
     window.addEventListener('hashchange', () => {
@@ -148,15 +140,24 @@ async function start() {
     });
     refresh(app);
     document.body.classList.remove('loading');
-    app = new App(await coreLoaded);
-    const focusBack = keepFocus();
-    refresh(app);
-    focusBack();
+    await painted();
+    const core = await loadCore();
+    const { decimal, thousand } = numberSeparators();
+    core.setFormat(decimal, thousand);
+    // A tool painted early answers now with what was typed meanwhile;
+    // one that waited for the core goes on the page.
+    const waited = document.querySelector('#tool .tool-body:empty') !== null;
+    app.useCore(core);
+    if (waited)
+        mount(app, toolNamed(location.hash.slice(1) || load('tool')));
     // For whatever waits on the page (its tests, its benchmark): the core
     // is loaded and a tool is on the page; then the frame showing its
     // first answer painted, as a mark on the page's timeline.
     document.documentElement.dataset.ready = '1';
     requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-first-answer'), 0));
+    // Only now: the worker's first fill of its cache fetches every file
+    // again, which the first visit's core should not have to share.
+    registerServiceWorker();
 }
 
 // A new version, once its worker holds every file, takes over and the
@@ -190,4 +191,3 @@ start().catch((error: unknown) => {
     notice.textContent = `Kestrova could not start: ${String(error)}`;
     notice.hidden = false;
 });
-registerServiceWorker();

@@ -8,6 +8,7 @@ import type { Problems } from '../core';
 import { el, setText } from '../dom';
 import { decimalEntry, forCore } from '../entry';
 import { tr } from '../i18n';
+import { afterPaint } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, resultView, unitChoice } from '../widgets';
 import { cardControls, cardPartLine, missingEntries, type CardOrMissing } from './card';
@@ -104,6 +105,9 @@ export const calculator: Tool = {
         const problem = noticeView('calculator-problem', 'problem');
         const hint = el('p', { id: 'calculator-hint', class: 'hint entries-hint' },
             tr('Web', 'Jaw width: across the jaw\'s gripping face. Offset: from the lathe\'s axis to the part\'s centre, half the dial\'s total swing.'));
+        // The drawing, its room kept, once the words and entries are on screen.
+        const drawingBox = el('div', { id: 'calculator-drawing', class: 'set-up-drawing-box' });
+        afterPaint(() => drawingBox.replaceChildren(setUpDrawing()));
         for (const entry of [diameter, offset, width])
             entry.input.setAttribute('aria-describedby', 'calculator-hint');
         host.append(
@@ -112,9 +116,9 @@ export const calculator: Tool = {
             hint,
             el('div', { class: 'columns' },
                 el('div', {}, result.box, warning.box, problem.box),
-                el('div', { id: 'calculator-drawing' }, setUpDrawing())),
+                drawingBox),
             cardControls('calculator', () => packingCard(app,
-                { diameter: diameter.value(), offset: offset.value(), width: width.value() }, names())),
+                { diameter: diameter.value(), offset: offset.value(), width: width.value() }, labels())),
         );
         app.listen(() => {
             const now = labels();
