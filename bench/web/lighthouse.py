@@ -110,7 +110,16 @@ def lighthouse_once(url):
                for name in CATEGORIES}
     for audit, _, _, _ in METRICS:
         figures[audit] = data["audits"][audit]["numericValue"]
+    figures["benchmarkIndex"] = data["environment"]["benchmarkIndex"]
     return figures
+
+
+def version():
+    try:
+        return subprocess.run([LIGHTHOUSE, "--version"], capture_output=True,
+                              text=True).stdout.strip()
+    except OSError:
+        return "?"
 
 
 def lighthouse(site, runs):
@@ -146,7 +155,10 @@ def main():
     parser.add_argument("site")
     parser.add_argument("--runs", type=int, default=3)
     args = parser.parse_args()
-    for line in rows(lighthouse(args.site, args.runs)):
+    runs = lighthouse(args.site, args.runs)
+    print("Lighthouse %s, mobile; host benchmark index %s:" % (
+        version(), "/".join("%.0f" % r["benchmarkIndex"] for r in runs)))
+    for line in rows(runs):
         print("  " + line)
 
 

@@ -51,28 +51,37 @@ class CalculatorExplainsItself(PageTestCase):
 
     def test_labels_name_their_unit_after_the_unit_choice(self):
         b = self.browser
-        names = {"diameter": "Part diameter", "offset": "Offset required",
-                 "width": "Jaw width"}
-        for language in ("en", "de"):
-            for unit, mark in (("mm", "mm"), ("inch", translation(language, "Unit", "inch"))):
-                with self.subTest(language=language, unit=unit):
-                    self.open_calculator(language, unit)
-                    for name in LENGTHS:
-                        label = b.text("label[for='calculator-%s']" % name)
-                        self.assertEqual(label, "%s (%s)" % (
-                            translation(language, "Form1", names[name]), mark))
-                    # The unit's choice comes first, then what it converts,
-                    # then the line saying what is typed.
-                    order = b.js(
-                        "const ids = ['calculator-unit', 'calculator-diameter',"
-                        " 'calculator-offset', 'calculator-width', 'calculator-hint'];"
-                        "const all = [...document.querySelectorAll('#tool [id]')].map(e => e.id);"
-                        "return ids.map(id => all.indexOf(id));")
-                    self.assertTrue(all(i >= 0 for i in order), order)
-                    self.assertEqual(order, sorted(order))
-                    self.assertTrue(b.visible("#calculator-hint"))
-                    self.assertIn("calculator-hint", b.find("#calculator-width")
-                                  .get_attribute("aria-describedby"))
+        # Each tool's lengths in the page's order, the desktop's words for
+        # them, and what follows them.
+        tools = {
+            "calculator": ([("diameter", "Part diameter"), ("offset", "Offset required"),
+                            ("width", "Jaw width")], ["calculator-hint"]),
+            "offset": ([("diameter", "Part diameter"), ("packing", "Packing thickness"),
+                        ("width", "Jaw width")], []),
+        }
+        for tool, (lengths, after) in tools.items():
+            for language in ("en", "de"):
+                for unit, mark in (("mm", "mm"), ("inch", translation(language, "Unit", "inch"))):
+                    with self.subTest(tool=tool, language=language, unit=unit):
+                        self.open_calculator(language, unit)
+                        app.open_tool(b, tool)
+                        for name, words in lengths:
+                            label = b.text("label[for='%s-%s']" % (tool, name))
+                            self.assertEqual(label, "%s (%s)" % (
+                                translation(language, "Form1", words), mark))
+                        # The unit's choice comes first, then what it
+                        # converts, then the line saying what is typed.
+                        ids = (["%s-unit" % tool] + ["%s-%s" % (tool, n) for n, _ in lengths]
+                               + after)
+                        order = b.js(
+                            "const all = [...document.querySelectorAll('#tool [id]')].map(e => e.id);"
+                            "return arguments[0].map(id => all.indexOf(id));", ids)
+                        self.assertTrue(all(i >= 0 for i in order), order)
+                        self.assertEqual(order, sorted(order))
+        app.open_tool(b, "calculator")
+        self.assertTrue(b.visible("#calculator-hint"))
+        self.assertIn("calculator-hint", b.find("#calculator-width")
+                      .get_attribute("aria-describedby"))
 
     def test_the_answer_on_the_phones_first_screen(self):
         b = self.browser
