@@ -60,7 +60,8 @@ KESTROVA_EXPORT const char *kestrova_offset(const char *diameter, const char *pa
 // The calculator's three entries as its set-up card writes them, each
 // with its unit's mark: {"diameter":"50.000mm","offset":...,"width":...},
 // or the answer of an empty entry or one that is no length.
-KESTROVA_EXPORT const char *kestrova_packing_entries(const char *diameter, const char *offset, const char *width, int unit)
+KESTROVA_EXPORT const char *kestrova_packing_entries(
+    const char *diameter, const char *offset, const char *width, int unit)
 {
     return web::guarded([&] {
         web::Entries entries;
