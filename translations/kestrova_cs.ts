@@ -922,6 +922,25 @@ Autor nezaručuje, že:
         <source>The browser did not allow the copy.</source>
         <translation>Prohlížeč kopírování nepovolil.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Šířka čelisti: napříč upínací plochou čelisti. Excentricita: od osy soustruhu ke středu obrobku, polovina celkového házení podle úchylkoměru.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Tříčelisťové sklíčidlo zepředu: obrobek se opírá o dvě čelisti a podložka leží mezi obrobkem a třetí čelistí, čímž posune střed obrobku od osy soustruhu o excentricitu.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Seřizovací karta: tloušťka podložky</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Nejprve zadejte: %1. Seřizovací karta se vytiskne, až bude úplná.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -924,6 +924,25 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>The browser did not allow the copy.</source>
         <translation>Der Browser hat das Kopieren nicht erlaubt.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Backenbreite: quer über die Spannfläche der Backe. Versatz: von der Drehachse bis zur Werkstückmitte, die Hälfte des Gesamtausschlags der Messuhr.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Ein Dreibackenfutter von vorn: Das Werkstück liegt an zwei Backen an, die Beilage liegt zwischen dem Werkstück und der dritten Backe und setzt die Werkstückmitte um den Versatz neben die Drehachse.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Einrichtekarte: Beilagendicke</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Geben Sie zuerst %1 ein: Die Einrichtekarte wird gedruckt, sobald sie vollständig ist.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

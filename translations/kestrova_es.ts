@@ -922,6 +922,25 @@ El autor no garantiza que:
         <source>The browser did not allow the copy.</source>
         <translation>El navegador no ha permitido copiar.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Ancho de garra: a lo ancho de la cara de amarre de la garra. Excentricidad: del eje del torno al centro de la pieza, la mitad de la oscilación total del comparador.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Un plato de tres garras visto de frente: la pieza se apoya en dos garras y la calza queda entre la pieza y la tercera garra, lo que desplaza el centro de la pieza respecto al eje del torno en la excentricidad.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Ficha de montaje: espesor de calza</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Introduzca primero %1: la ficha de montaje se imprime cuando está completa.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

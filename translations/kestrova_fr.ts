@@ -922,6 +922,25 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>The browser did not allow the copy.</source>
         <translation>Le navigateur n&apos;a pas autorisé la copie.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Largeur des mors&#xa0;: en travers de la face de serrage du mors. Excentration&#xa0;: de l&apos;axe du tour au centre de la pièce, la moitié du battement total lu au comparateur.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Un mandrin trois mors vu de face&#xa0;: la pièce s&apos;appuie contre deux mors et la cale se trouve entre la pièce et le troisième mors, ce qui écarte le centre de la pièce de l&apos;axe du tour de la valeur de l&apos;excentration.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Fiche de montage&#xa0;: épaisseur de cale</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Saisissez d&apos;abord %1&#xa0;: la fiche de montage s&apos;imprime une fois complète.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

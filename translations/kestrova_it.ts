@@ -922,6 +922,25 @@ L&apos;autore non garantisce che:
         <source>The browser did not allow the copy.</source>
         <translation>Il browser non ha permesso la copia.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Larghezza della griffa: attraverso la faccia di presa della griffa. Eccentricità: dall&apos;asse del tornio al centro del pezzo, metà dell&apos;escursione totale del comparatore.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Un mandrino a tre griffe visto di fronte: il pezzo poggia su due griffe e lo spessore sta tra il pezzo e la terza griffa, spostando il centro del pezzo dall&apos;asse del tornio dell&apos;eccentricità.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Scheda di piazzamento: spessore</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Inserisci prima %1: la scheda di piazzamento si stampa quando è completa.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -924,6 +924,25 @@ De auteur garandeert niet dat:
         <source>The browser did not allow the copy.</source>
         <translation>De browser stond het kopiëren niet toe.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Bekbreedte: gemeten over het klemvlak van de bek. Excentriciteit: van de as van de draaibank tot het midden van het werkstuk, de helft van de totale uitslag van de meetklok.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Een driebekklauwplaat van voren gezien: het werkstuk ligt tegen twee bekken en het vulplaatje zit tussen het werkstuk en de derde bek, waardoor het midden van het werkstuk de excentriciteit naast de as van de draaibank komt.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Opspankaart: dikte vulplaatje</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Vul eerst %1 in: de opspankaart wordt afgedrukt zodra ze volledig is.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -924,6 +924,25 @@ Autor nie gwarantuje, że:
         <source>The browser did not allow the copy.</source>
         <translation>Przeglądarka nie pozwoliła na skopiowanie.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Szerokość szczęki: w poprzek powierzchni chwytowej szczęki. Mimośród: od osi tokarki do środka przedmiotu, połowa bicia odczytanego z czujnika.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Uchwyt trójszczękowy widziany z przodu: przedmiot opiera się o dwie szczęki, a podkładka leży między przedmiotem a trzecią szczęką i przesuwa środek przedmiotu od osi tokarki o mimośród.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Karta zamocowania: grubość podkładki</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Najpierw podaj: %1. Karta zamocowania drukuje się dopiero, gdy jest kompletna.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

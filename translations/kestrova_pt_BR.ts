@@ -921,6 +921,25 @@ O autor não garante que:
         <source>The browser did not allow the copy.</source>
         <translation>O navegador não permitiu a cópia.</translation>
     </message>
+    <message>
+        <source>Jaw width: across the jaw&apos;s gripping face. Offset: from the lathe&apos;s axis to the part&apos;s centre, half the dial&apos;s total swing.</source>
+        <extracomment>Under the calculator&apos;s entries: what the jaw width and the offset are</extracomment>
+        <translation>Largura da castanha: de um lado ao outro da face de fixação da castanha. Excentricidade: do eixo do torno ao centro da peça, metade da variação total do relógio.</translation>
+    </message>
+    <message>
+        <source>A three-jaw chuck seen from the front: the part rests against two jaws and the packing lies between the part and the third jaw, which sets the part&apos;s centre off the lathe&apos;s axis by the offset.</source>
+        <extracomment>The set-up drawing&apos;s description, read by a screen reader</extracomment>
+        <translation>Uma placa de três castanhas vista de frente: a peça se apoia em duas castanhas e o calço fica entre a peça e a terceira castanha, deslocando o centro da peça em relação ao eixo do torno pela excentricidade.</translation>
+    </message>
+    <message>
+        <source>Set-up card: packing thickness</source>
+        <translation>Ficha de montagem: espessura do calço</translation>
+    </message>
+    <message>
+        <source>Fill in %1 first: the set-up card is printed once it is complete.</source>
+        <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
+        <translation>Informe primeiro %1: a ficha de montagem é impressa quando estiver completa.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

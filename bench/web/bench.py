@@ -1,7 +1,9 @@
 """The web app's figures, printed as small tables: the site's size as sent
 with gzip, navigation to the first answer with the CPU slowed 4x, and each
 keystroke's answer on screen in the shim chart and the any-jaw tool with the
-103-piece gauge-block drawer. Aims: 300 KB, 1 s, 16 ms (one frame)."""
+103-piece gauge-block drawer, and Lighthouse's mobile run (lighthouse.py).
+Aims: 300 KB, 1 s, 16 ms (one frame); 100 in each of Lighthouse's
+categories, the largest paint within 1.2 s."""
 
 import argparse
 import os
@@ -14,6 +16,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web", "browser"))
 
 import harness  # noqa: E402  the browser tests' server and driver
 import app  # noqa: E402  where the app keeps its entries and answers
+import lighthouse  # noqa: E402  Lighthouse's mobile run against the site, with gzip
 
 AIM_SIZE_KB = 300
 AIM_FIRST_ANSWER_MS = 1000
@@ -169,6 +172,8 @@ def main():
                         help="cold loads to time (default 5)")
     parser.add_argument("--keys", type=int, default=50,
                         help="keystrokes to time in each tool (default 50)")
+    parser.add_argument("--lighthouse-runs", type=int, default=3,
+                        help="Lighthouse mobile runs (default 3; 0: none)")
     args = parser.parse_args()
 
     sizes = site_sizes(args.site)
@@ -197,6 +202,16 @@ def main():
           % (chromium_version(), os.getloadavg()[0], os.cpu_count()))
     for name, values, aim in results:
         print("  " + row(name, values, aim))
+    if args.lighthouse_runs > 0:
+        runs = lighthouse.lighthouse(args.site, args.lighthouse_runs)
+        # Lighthouse's simulated phone is the host's CPU slowed 4x: its
+        # benchmark index says how fast the host was (a desktop ~1500-2500).
+        print()
+        print("Lighthouse %s, mobile (slow 4G, CPU/4), the site with gzip; "
+              "host benchmark index %s:" % (lighthouse.version(),
+                                            "/".join("%.0f" % r["benchmarkIndex"] for r in runs)))
+        for line in lighthouse.rows(runs):
+            print("  " + line)
 
 
 def chromium_version():

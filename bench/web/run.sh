@@ -2,8 +2,9 @@
 # The web app's figures (a benchmark, not a test: it prints, it does not
 # judge): the site's size as sent with gzip, the time from navigation to the
 # first answer on a CPU slowed 4x, and each keystroke's answer on screen with
-# the 103-piece gauge-block drawer.
-#   bench/web/run.sh <site dir> [--runs N] [--keys N]
+# the 103-piece gauge-block drawer; then Lighthouse's mobile figures
+# (web/node_modules, npm ci --prefix web).
+#   bench/web/run.sh <site dir> [--runs N] [--keys N] [--lighthouse-runs N]
 set -eu
 if [ $# -lt 1 ] || [ ! -f "$1/index.html" ]; then
     echo "usage: $0 <site dir> [--runs N] [--keys N]" >&2

@@ -57,6 +57,28 @@ KESTROVA_EXPORT const char *kestrova_offset(const char *diameter, const char *pa
     });
 }
 
+// The calculator's three entries as its set-up card writes them, each
+// with its unit's mark: {"diameter":"50.000mm","offset":...,"width":...},
+// or the answer of an empty entry or one that is no length.
+KESTROVA_EXPORT const char *kestrova_packing_entries(
+    const char *diameter, const char *offset, const char *width, int unit)
+{
+    return web::guarded([&] {
+        web::Entries entries;
+        const calc::TenThousandths d = entries("diameter", diameter);
+        const calc::TenThousandths e = entries("offset", offset);
+        const calc::TenThousandths w = entries("width", width);
+        if (const auto problem = entries.problem())
+            return *problem;
+        const calc::Unit u = web::unitOf(unit);
+        return Json()
+            .text("diameter", web::lengthWithMark(d, u))
+            .text("offset", web::lengthWithMark(e, u))
+            .text("width", web::lengthWithMark(w, u))
+            .done();
+    });
+}
+
 // An entry's text when the unit is switched, as the desktop's entries show
 // it then: the length in the old unit converted to the new one, with three
 // decimals and '.'. {"text":""} for an empty entry; a text that is no

@@ -15,10 +15,18 @@ export class App {
     private listeners: (() => void)[] = [];
 
     // The stack searches, worked out off the page's thread where it can.
-    readonly searches: Searches;
+    searches: Searches;
 
-    constructor(readonly core: Core) {
+    constructor(public core: Core) {
         this.searches = new Searches(core);
+    }
+
+    // The core once it has loaded, in place of the stand-in the page starts
+    // with; the tool on the page answers again with it.
+    useCore(core: Core) {
+        this.core = core;
+        this.searches = new Searches(core);
+        this.changed();
     }
 
     // The unit every tool works in; mm until the user chooses.

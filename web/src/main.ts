@@ -3,14 +3,24 @@
 // page for use offline.
 
 import { App } from './app';
-import { loadCore } from './core';
+import { loadCore, type Core } from './core';
 import { el, fill } from './dom';
+import { afterPaint } from './later';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
 import { load, probeStorage, save, whenStorageFails } from './storage';
 import type { Tool } from './tool';
 import { tools } from './tools';
 
 const kStartTool = tools[0].id;
+
+// The tools whose words and entries go on the page before the core has
+// loaded (their only calls answer "empty" until then); the others show
+// their title and wait for it.
+const kPaintedBeforeCore = new Set(['calculator', 'offset']);
+const waitingCore: Core = {
+    call: <Answer>() => ({ empty: true }) as Answer,
+    setFormat: () => undefined,
+};
 
 function toolNamed(id: string | null): Tool {
     return tools.find((t) => t.id === id) ?? tools.find((t) => t.id === kStartTool)!;
@@ -53,7 +63,8 @@ function mount(app: App, tool: Tool) {
     host.replaceChildren(heading);
     const body = el('div', { class: 'tool-body', id: `${tool.id}-tool` });
     host.append(body);
-    tool.mount(body, app);
+    if (app.core !== waitingCore || kPaintedBeforeCore.has(tool.id))
+        tool.mount(body, app);
     document.title = `${tool.title()} · Kestrova`;
 }
 
@@ -103,14 +114,23 @@ function offerInstall() {
     window.addEventListener('appinstalled', () => { button.hidden = true; });
 }
 
+// Once the page's words are painted (or half a second on, for a tab that
+// paints nothing while hidden).
+function painted(): Promise<void> {
+    return new Promise((resolve) => {
+        afterPaint(resolve);
+        setTimeout(resolve, 500);
+    });
+}
+
 async function start() {
     whenStorageFails(showStorageNotice);
     probeStorage();
-    const [core] = await Promise.all([
-        loadCore(),
-        useLanguage(chooseLanguage(storedLanguage(), navigator.languages ?? [navigator.language]), false),
-    ]);
-    const app = new App(core);
+    // The tool's words and entries go on screen first, answered by a
+    // stand-in; the core is fetched after that paint, so that neither the
+    // first paint nor the largest waits for the WebAssembly.
+    await useLanguage(chooseLanguage(storedLanguage(), navigator.languages ?? [navigator.language]), false);
+    const app = new App(waitingCore);
     document.addEventListener('keydown', enterMovesOn);
     offerInstall();
     window.addEventListener('hashchange', () => {
@@ -120,11 +140,24 @@ async function start() {
     });
     refresh(app);
     document.body.classList.remove('loading');
+    await painted();
+    const core = await loadCore();
+    const { decimal, thousand } = numberSeparators();
+    core.setFormat(decimal, thousand);
+    // A tool painted early answers now with what was typed meanwhile;
+    // one that waited for the core goes on the page.
+    const waited = document.querySelector('#tool .tool-body:empty') !== null;
+    app.useCore(core);
+    if (waited)
+        mount(app, toolNamed(location.hash.slice(1) || load('tool')));
     // For whatever waits on the page (its tests, its benchmark): the core
     // is loaded and a tool is on the page; then the frame showing its
     // first answer painted, as a mark on the page's timeline.
     document.documentElement.dataset.ready = '1';
     requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-first-answer'), 0));
+    // Only now: the worker's first fill of its cache fetches every file
+    // again, which the first visit's core should not have to share.
+    registerServiceWorker();
 }
 
 // A new version, once its worker holds every file, takes over and the
@@ -158,4 +191,3 @@ start().catch((error: unknown) => {
     notice.textContent = `Kestrova could not start: ${String(error)}`;
     notice.hidden = false;
 });
-registerServiceWorker();

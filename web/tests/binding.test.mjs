@@ -36,6 +36,11 @@ describe('the calculator and the offset', () => {
         ['kestrova_packing', ['1.2.3', '', '-1'], MM, { bad: { diameter: 'notPlain', width: 'notPlain' } }],
         ['kestrova_packing', ['100000000000', '2', '10'], MM, { bad: { diameter: 'tooLong' } }],
         ['kestrova_offset', ['50', '3', '1,5'], MM, { bad: { width: 'notPlain' } }],
+        // The entries as the calculator's set-up card writes them.
+        ['kestrova_packing_entries', ['50', '2', '10'], MM, { diameter: '50.000mm', offset: '2.000mm', width: '10.000mm' }],
+        ['kestrova_packing_entries', ['1', '.3', '0.25'], INCH, { diameter: '1.000"', offset: '0.300"', width: '0.250"' }],
+        ['kestrova_packing_entries', ['50', '2', ''], MM, { empty: true }],
+        ['kestrova_packing_entries', ['50', 'x', '10'], MM, { bad: { offset: 'notPlain' } }],
     ];
     for (const [name, entries, unit, answer] of cases) {
         test(`${name} ${entries.join(' ')} ${unit === MM ? 'mm' : 'inch'}`, () => {

@@ -81,8 +81,10 @@ class KeptOverAReload(unittest.TestCase):
                 app.set_language(b, code)
                 self.assertEqual(b.text("#tool-title"),
                                  harness.translation(code, "Form1", "Packing thickness"))
-                self.assertEqual(b.text("label[for='calculator-diameter']"),
-                                 harness.translation(code, "Form1", "Part diameter"))
+                # The label with its unit: "Part diameter (mm)".
+                label = b.text("label[for='calculator-diameter']")
+                self.assertTrue(label.startswith(
+                    harness.translation(code, "Form1", "Part diameter") + " ("), label)
         app.set_language(b, "de")
         b.reload()
         self.assertEqual(b.js("return document.documentElement.lang"), "de")

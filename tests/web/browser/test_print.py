@@ -22,6 +22,9 @@ GAUGE_BLOCKS = 3  # the common sets' place in the drawer's set choice
 
 CARDS = [
     # tool, entries, the command line's arguments, its shims' figures, drawer
+    ("calculator", {"diameter": "50", "offset": "2.1", "width": "10"},
+     ["packing", "--diameter", "50", "--offset", "2.1", "--jaw-width", "10",
+      "--stock", STOCK], FEELERS),
     ("anyjaw", {"diameter": "50", "width": "4", "offset": "6", "toward": "45"},
      ["shims", "--diameter", "50", "--jaw-width", "4", "--offset", "6",
       "--toward", "45", "--stock", STOCK], FEELERS),

@@ -17,6 +17,7 @@ import { noticeView, problemLines, unitChoice } from '../widgets';
 import { ChuckLayout, drawChuck, pointIn, type Scene } from './any_jaw_drawing';
 import {
     cardControls,
+    missingEntries,
     cardPartLine,
     drawingWords,
     stackChoiceLine,
@@ -403,7 +404,22 @@ export const anyJaw: Tool = {
                 el('div', {}, drawingBox)),
             tolerance.box,
             el('div', { class: 'buttons' }, copy, copied),
-            cardControls('anyjaw', () => anyJawCard(stacksIn ? answer : ask(call(true)), typed(), unit())),
+            cardControls('anyjaw', () => {
+                const now = labels();
+                const t = typed();
+                const needed: [string, string][] = [[now.diameter, diameter.value()], [now.width, width.value()]];
+                if (t.offset !== '' || t.reading === '')
+                    needed.push([now.offset, t.offset], [tr(kForm, 'Toward (degrees)'), t.toward]);
+                if (t.reading !== '')
+                    needed.push([now.used1, t.used[0]], [now.used2, t.used[1]], [now.used3, t.used[2]], [now.reading, t.reading],
+                        [tr(kForm, 'Highest at (degrees)'), t.highSpot]);
+                const empty = missingEntries(needed);
+                if (empty)
+                    return empty;
+                if (answer.outcome === undefined)
+                    return { missing: (problemLines(answer, now) ?? [answer.missing ? missingText(answer.missing) : '']).join(' ') };
+                return anyJawCard(stacksIn ? answer : ask(call(true)), t, unit());
+            }),
         );
         app.listen(() => {
             const lengths: [DecimalEntry, string][] = [[diameter, 'diameter'], [width, 'width'], [offset, 'anyJaw.offset'], [reading, 'anyJaw.reading'],

@@ -67,8 +67,32 @@ export interface SetUpCard {
     part: string;
     asked: string[];
     scene?: Scene;
+    drawing?: SVGSVGElement; // a drawing of the set-up of its own, where there is no scene
     jaws: { name: string; shim: string; stack: string; distance: string }[];
     results: string[];
+}
+
+// A card not made, and why: what is missing or wrong, in the tool's words.
+export interface CardMissing {
+    missing: string;
+}
+export type CardOrMissing = SetUpCard | CardMissing;
+
+// The card's line for entries left empty ("Fill in Part diameter and Jaw
+// width first."), or nothing when every one holds something.
+export function missingEntries(entries: [label: string, text: string][]): CardMissing | null {
+    const empty = entries.filter(([, text]) => text.trim() === '').map(([label]) => label);
+    if (empty.length === 0)
+        return null;
+    let list = empty.join(', ');
+    try {
+        // (ListFormat is newer than the library the page is checked against)
+        const { ListFormat } = Intl as unknown as { ListFormat: new (tag: string, options: object) => { format(items: string[]): string } };
+        list = new ListFormat(languageTag(language()), { type: 'conjunction' }).format(empty);
+    } catch {
+        // a browser without ListFormat: the commas do
+    }
+    return { missing: tr('Web', 'Fill in %1 first: the set-up card is printed once it is complete.', list) };
 }
 
 // "Part diameter 50.000mm, jaw width 10.000mm, in mm."
@@ -171,6 +195,8 @@ export function cardElement(card: SetUpCard, date = new Date()): HTMLElement {
         section.append(el('p', {}, line));
     if (card.scene)
         section.append(el('div', { class: 'card-drawing' }, drawChuck(card.scene, drawingWords())));
+    else if (card.drawing)
+        section.append(el('div', { class: 'card-drawing' }, card.drawing));
     if (card.jaws.length > 0) {
         const head = el('tr', {});
         for (const title of [tr('SetUpCard', 'Jaw'), tr('SetUpCard', 'Shim'), tr('SetUpCard', 'Stack of blades'), tr('SetUpCard', 'Stack off the shim by')])
@@ -252,16 +278,24 @@ export async function printCard(card: SetUpCard) {
     window.print();
 }
 
-// The print button and the paper choice, for a tool's card.
-export function cardControls(idPrefix: string, card: () => SetUpCard): HTMLElement {
+// The print button and the paper choice, for a tool's card. A card that
+// cannot be complete is not printed: the line under the button says what
+// it still needs instead.
+export function cardControls(idPrefix: string, card: () => CardOrMissing): HTMLElement {
     const button = el('button', { type: 'button', id: `${idPrefix}-print`, class: 'button' }, tr('DialCorrection', 'Print…'));
-    button.setAttribute('aria-describedby', `${idPrefix}-print-hint`);
-    button.addEventListener('click', () => void printCard(card()));
-    return el(
-        'div',
-        { class: 'card-controls' },
-        paperChoice(`${idPrefix}-paper`),
-        button,
-        el('small', { id: `${idPrefix}-print-hint`, class: 'hint' }, tr('DialCorrection', 'Print a set-up card')),
-    );
+    const hint = tr('DialCorrection', 'Print a set-up card');
+    const line = el('small', { id: `${idPrefix}-print-hint`, class: 'hint', role: 'status' }, hint);
+    button.setAttribute('aria-describedby', line.id);
+    button.addEventListener('click', () => {
+        const made = card();
+        if ('missing' in made) {
+            line.textContent = made.missing;
+            line.classList.add('card-missing');
+            return;
+        }
+        line.textContent = hint;
+        line.classList.remove('card-missing');
+        void printCard(made);
+    });
+    return el('div', { class: 'card-controls' }, paperChoice(`${idPrefix}-paper`), button, line);
 }

@@ -18,6 +18,7 @@ import type { Scene } from './any_jaw_drawing';
 import { fallThroughLines } from './calculator';
 import {
     cardControls,
+    missingEntries,
     cardPartLine,
     stackChoiceLine,
     stackDistance,
@@ -242,7 +243,16 @@ export const dial: Tool = {
                 el('div', {}, shim.box, runsAt.box, chuckError.box, noteBox, why.box),
                 el('div', {}, stackBox, tolerance.box)),
             el('div', { class: 'buttons' }, anyJaw),
-            cardControls('dial', () => dialCard(answer, unit())),
+            cardControls('dial', () => {
+                const now = labels();
+                const empty = missingEntries([[now.diameter, diameter.value()], [now.width, width.value()], [now.offset, offset.value()],
+                    [now.shimUsed, shimUsed.value()], [now.reading, reading.value()]]);
+                if (empty)
+                    return empty;
+                if (answer.outcome === undefined)
+                    return { missing: (problemLines(answer, now) ?? [missingText(answer.missing)]).join(' ') };
+                return dialCard(answer, unit());
+            }),
         );
         app.listen(() => {
             for (const [entry, key] of [[diameter, 'diameter'], [width, 'width'], [offset, 'offset'], [shimUsed, 'dial.shimUsed'], [reading, 'dial.reading']] as const)

@@ -2,12 +2,12 @@
 // calculation the other way round.
 
 import type { Problems } from '../core';
-import { el } from '../dom';
+import { el, setText } from '../dom';
 import { decimalEntry } from '../entry';
 import { tr } from '../i18n';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, resultView, unitChoice } from '../widgets';
-import { fallThroughLines } from './calculator';
+import { fallThroughLines, withUnit } from './calculator';
 
 interface Answer extends Problems {
     result?: string;
@@ -24,6 +24,11 @@ export const offset: Tool = {
             packing: tr('Form1', 'Packing thickness'),
             width: tr('Form1', 'Jaw width'),
         };
+        const withUnits = () => ({
+            diameter: withUnit(labels.diameter, app.unit()),
+            packing: withUnit(labels.packing, app.unit()),
+            width: withUnit(labels.width, app.unit()),
+        });
         const update = () => {
             const answer = app.core.call<Answer>(
                 'kestrova_offset', diameter.value(), packing.value(), width.value(), app.unit());
@@ -33,22 +38,27 @@ export const offset: Tool = {
                 : []);
             problem.show(problemLines(answer, labels) ?? []);
         };
-        const diameter = decimalEntry(app, { id: 'offset-diameter', key: 'diameter', label: labels.diameter, onInput: update });
-        const packing = decimalEntry(app, { id: 'offset-packing', key: 'packing', label: labels.packing, onInput: update });
-        const width = decimalEntry(app, { id: 'offset-width', key: 'width', label: labels.width, onInput: update });
+        const diameter = decimalEntry(app, { id: 'offset-diameter', key: 'diameter', label: withUnits().diameter, onInput: update });
+        const packing = decimalEntry(app, { id: 'offset-packing', key: 'packing', label: withUnits().packing, onInput: update });
+        const width = decimalEntry(app, { id: 'offset-width', key: 'width', label: withUnits().width, onInput: update });
         const result = resultView('offset-result', tr('ShimChart', 'Offset'));
         const warning = noticeView('offset-warning', 'warning');
         const problem = noticeView('offset-problem', 'problem');
         host.append(
+            unitChoice(app, 'offset-unit'),
             el('div', { class: 'entries' }, diameter.row, packing.row, width.row),
             result.box,
             warning.box,
             problem.box,
-            unitChoice(app, 'offset-unit'),
         );
         app.listen(() => {
-            for (const [entry, key] of [[diameter, 'diameter'], [packing, 'packing'], [width, 'width']] as const)
+            const now = withUnits();
+            for (const [entry, key] of [[diameter, 'diameter'], [packing, 'packing'], [width, 'width']] as const) {
                 entry.input.value = app.entry(key);
+                const label = entry.row.querySelector('label');
+                if (label)
+                    setText(label, now[key]);
+            }
             update();
         });
         update();
