@@ -922,6 +922,22 @@ Autor nezaručuje, že:
         <source>The browser did not allow the copy.</source>
         <translation>Prohlížeč kopírování nepovolil.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Nápověda: %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Zpět do Kestrovy</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

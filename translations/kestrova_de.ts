@@ -924,6 +924,22 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>The browser did not allow the copy.</source>
         <translation>Der Browser hat das Kopieren nicht erlaubt.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Zurück zu Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Zurück zu: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

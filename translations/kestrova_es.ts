@@ -922,6 +922,22 @@ El autor no garantiza que:
         <source>The browser did not allow the copy.</source>
         <translation>El navegador no ha permitido copiar.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Ayuda sobre %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Volver a Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Volver a: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -922,6 +922,22 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>The browser did not allow the copy.</source>
         <translation>Le navigateur n&apos;a pas autorisé la copie.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Aide : %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Retour à Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Retour : %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

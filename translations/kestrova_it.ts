@@ -922,6 +922,22 @@ L&apos;autore non garantisce che:
         <source>The browser did not allow the copy.</source>
         <translation>Il browser non ha permesso la copia.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Aiuto su %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Torna a Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Torna a: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -924,6 +924,22 @@ De auteur garandeert niet dat:
         <source>The browser did not allow the copy.</source>
         <translation>De browser stond het kopiëren niet toe.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Help bij %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Terug naar Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Terug naar: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

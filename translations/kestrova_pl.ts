@@ -924,6 +924,22 @@ Autor nie gwarantuje, że:
         <source>The browser did not allow the copy.</source>
         <translation>Przeglądarka nie pozwoliła na skopiowanie.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Pomoc: %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Powrót do Kestrovy</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Powrót: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

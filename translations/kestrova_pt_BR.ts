@@ -921,6 +921,22 @@ O autor não garante que:
         <source>The browser did not allow the copy.</source>
         <translation>O navegador não permitiu a cópia.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Ajuda sobre %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Voltar ao Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Voltar a: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

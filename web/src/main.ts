@@ -5,6 +5,7 @@
 import { App } from './app';
 import { loadCore } from './core';
 import { el, fill } from './dom';
+import { headingWithHelp } from './help';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
 import { load, probeStorage, save, whenStorageFails } from './storage';
 import type { Tool } from './tool';
@@ -50,7 +51,7 @@ function mount(app: App, tool: Tool) {
     app.dropListeners();
     const host = document.getElementById('tool')!;
     const heading = el('h2', { id: 'tool-title' }, tool.title());
-    host.replaceChildren(heading);
+    host.replaceChildren(headingWithHelp(heading, tool));
     const body = el('div', { class: 'tool-body', id: `${tool.id}-tool` });
     host.append(body);
     tool.mount(body, app);
