@@ -64,11 +64,10 @@ export async function buildGuide({ root, web, out, words }) {
             for (const page of pages[code]) {
                 const english = join(sources, 'en', `${page}.md`);
                 jobs.push(() => run('pandoc', [
-                    '--from=markdown', '--to=html5', '--standalone',
+                    '--from=markdown', '--to=html5', '--standalone', '--wrap=none',
                     `--template=${join(web, 'guide/template.html')}`,
                     `--lua-filter=${join(web, 'guide/guide.lua')}`,
                     `--metadata-file=${wordsFile}`,
-                    `--metadata=lang:${code}`,
                     `--metadata=lang-tag:${code.replace('_', '-')}`,
                     `--metadata=pages-here:${pages[code].join(',')}`,
                     ...(code !== 'en' && existsSync(english) ? [`--metadata=english-source:${english}`] : []),

@@ -79,10 +79,40 @@ local function Pandoc(doc)
   return doc
 end
 
+-- Tables without inline styles, which the pages' CSP refuses: a column's
+-- alignment becomes a class of its cells (guide.css), its width the browser's.
+local function Table(tbl)
+  local aligned = {}
+  for i, spec in ipairs(tbl.colspecs) do
+    aligned[i] = spec[1]
+    tbl.colspecs[i] = { pandoc.AlignDefault, nil }
+  end
+  local function plain_cells(rows)
+    for _, row in ipairs(rows) do
+      for i, cell in ipairs(row.cells) do
+        local alignment = cell.alignment ~= pandoc.AlignDefault and cell.alignment or aligned[i]
+        if alignment == pandoc.AlignRight then
+          cell.attr.classes:insert("right")
+        elseif alignment == pandoc.AlignCenter then
+          cell.attr.classes:insert("centre")
+        end
+        cell.alignment = pandoc.AlignDefault
+      end
+    end
+  end
+  plain_cells(tbl.head.rows)
+  for _, body in ipairs(tbl.bodies) do
+    plain_cells(body.head)
+    plain_cells(body.body)
+  end
+  plain_cells(tbl.foot.rows)
+  return tbl
+end
+
 local function Link(link)
   link.target = page_link(link.target)
   return link
 end
 
 -- In this order: the metadata first, which the other two read.
-return { { Meta = Meta }, { Pandoc = Pandoc }, { Link = Link } }
+return { { Meta = Meta }, { Pandoc = Pandoc }, { Link = Link, Table = Table } }

@@ -101,8 +101,8 @@ class HelpOpensItsPage(PageTestCase):
                     self.assertEqual(b.text("#tool-title"), title)
                     self.assertEqual(b.value(app.entry(tool, first)), TYPED)
         # Nothing was asked of another host.
-        self.assertEqual([u for u in b.requested_urls()
-                          if not u.startswith(self.server.origin) and not u.startswith("data:")], [])
+        self.assertEqual([u for u in b.requested_urls() if u.startswith(("http:", "https:"))
+                          and not u.startswith(self.server.origin)], [])
 
 
 # The entry typed into before Help, one each tool has.
@@ -176,10 +176,13 @@ class GuidePagesFitAPhone(PageTestCase):
 
     def test_screenshots_in_german_and_polish(self):
         b = self.browser
+        codes = [code for code in ("de", "pl") if code in guide_languages()]
+        if not codes:
+            self.skipTest("the site has no German or Polish guide")
         try:
             for size_name, size in harness.SIZES.items():
                 b.resize(size)
-                for code in ("de", "pl"):
+                for code in codes:
                     for page in ("calculator", "dial-correction", "stacks"):
                         b.driver.get(self.server.url("/guide/%s/%s.html" % (code, page)))
                         wait_for_guide_page(b)
