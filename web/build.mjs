@@ -10,7 +10,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
+import { build, transform } from 'esbuild';
 import { buildGuide } from './build_guide.mjs';
 import { readTs } from './ts_catalogue.mjs';
 
@@ -93,17 +93,10 @@ for (const file of files) {
 }
 const version = hash.digest('hex').slice(0, 16);
 // The guide is not part of the first load: the worker keeps a language's
-// pages when the page asks for them, and any page once it is opened.
-const isGuide = (file) => file.startsWith('guide/');
-const guideFiles = {};
-for (const code of Object.keys(guidePages)) {
-    const english = guidePages.en.some((page) => !guidePages[code].includes(page)) ? ['guide/en/'] : [];
-    guideFiles[code] = files.filter((file) => ['guide/guide.css', 'guide/back.js'].includes(file)
-        || [`guide/${code}/`, ...english].some((folder) => file.startsWith(folder)));
-}
+// files (guide/<code>.json) when the page asks, and any page once opened.
 const worker = readFileSync(join(web, 'static/sw.js'), 'utf8')
     .replace("'__VERSION__'", JSON.stringify(version))
-    .replace("['__FILES__']", JSON.stringify(['./', ...files.filter((file) => !isGuide(file))]))
-    .replace("{ __GUIDE__: [] }", JSON.stringify(guideFiles));
-writeFileSync(join(out, 'sw.js'), worker);
+    .replace("['__FILES__']", JSON.stringify(['./', ...files.filter((file) => !file.startsWith('guide/'))]));
+// Minified as the page's script is: it is fetched on every visit.
+writeFileSync(join(out, 'sw.js'), (await transform(worker, { minify: true, target: 'es2020', legalComments: 'none' })).code);
 console.log(`build.mjs: ${files.length + 1} files in ${out}, version ${version}`);

@@ -5,10 +5,11 @@
 //                              (docs/guide/phone/<code>/, else .../en/) in
 //                              place of the desktop's windows, the drawings as they are
 //   guide/guide.css, back.js   the pages' look and their way back to the app
+//   guide/<code>.json          the files of a language's guide, for the service worker
 // The Markdown comes from scripts/guide-sources.sh (English and every
 // translation) where the project has it, else from docs/guide/en alone.
 import { execFile } from 'node:child_process';
-import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -82,6 +83,16 @@ export async function buildGuide({ root, web, out, words }) {
             }
         }
         await inTurns(jobs, 2);
+        // Each language's files for the service worker to keep (sw.js):
+        // guide/<code>.json, outside the first load.
+        const under = (folder) => readdirSync(join(guide, folder), { recursive: true })
+            .filter((name) => statSync(join(guide, folder, name)).isFile())
+            .map((name) => `guide/${folder}/${name.split('\\').join('/')}`);
+        for (const code of codes) {
+            const english = code !== 'en' && pages.en.some((page) => !pages[code].includes(page));
+            const files = ['guide/guide.css', 'guide/back.js', ...under(code), ...(english ? under('en') : [])];
+            writeFileSync(join(guide, `${code}.json`), JSON.stringify(files.sort()));
+        }
         return pages;
     } finally {
         rmSync(sources, { recursive: true, force: true });

@@ -6,20 +6,27 @@
 const VERSION = '__VERSION__';
 const FILES = ['__FILES__'];
 const CACHE = `kestrova-${VERSION}`;
-// The guide's files by language, not part of the first load: a language's
-// are kept when the page asks (once it has started, in that language), and
-// any guide file once it is opened; all in this version's cache, so they go
-// with it.
-const GUIDE = { __GUIDE__: [] };
+// The guide is not part of the first load: a language's files (listed in
+// guide/<code>.json) are kept when the page asks, once it has started in
+// that language, and any guide file once it is opened; all in this
+// version's cache, so they go with it.
 const isGuide = (url) => url.origin === self.location.origin
     && url.pathname.startsWith(new URL('guide/', self.registration.scope).pathname);
 
 // A language's guide, each file not yet kept fetched once; one that fails
 // is left for the next time the page asks.
 function keepGuide(code) {
-    return caches.open(CACHE).then((cache) => Promise.all((GUIDE[code] ?? []).map((file) =>
-        cache.match(file).then((found) => found
-            ?? cache.add(new Request(file, { cache: 'reload' })).catch(() => undefined)))));
+    if (!/^[A-Za-z_]+$/.test(code))
+        return Promise.resolve();
+    return caches.open(CACHE).then((cache) => {
+        const keep = (file) => cache.match(file).then((found) => found
+            ?? cache.add(new Request(file, { cache: 'reload' })));
+        return keep(`guide/${code}.json`)
+            .then(() => cache.match(`guide/${code}.json`))
+            .then((list) => list.json())
+            .then((files) => Promise.all(files.map((file) => keep(file).catch(() => undefined))))
+            .catch(() => undefined);
+    });
 }
 
 self.addEventListener('install', (event) => {
