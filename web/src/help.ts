@@ -44,9 +44,19 @@ function keepGuideFor(code: string) {
     if (kept.has(shown) || !('serviceWorker' in navigator))
         return;
     kept.add(shown);
-    navigator.serviceWorker.ready
+    whenIdle(() => navigator.serviceWorker.ready
         .then((registration) => registration.active?.postMessage({ keepGuide: shown }))
-        .catch(() => kept.delete(shown));
+        .catch(() => kept.delete(shown)));
+}
+
+// Once the page has loaded and has nothing else to do: the guide's files
+// never compete with the first answer.
+function whenIdle(work: () => void) {
+    const idle = () => ('requestIdleCallback' in window ? requestIdleCallback(() => work(), { timeout: 5000 }) : setTimeout(work, 1000));
+    if (document.readyState === 'complete')
+        idle();
+    else
+        window.addEventListener('load', idle, { once: true });
 }
 
 // The tool's heading with its Help link beside it.
