@@ -941,6 +941,22 @@ Autor nezaručuje, že:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Nejprve zadejte: %1. Seřizovací karta se vytiskne, až bude úplná.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Nápověda: %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Zpět do Kestrovy</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -943,6 +943,22 @@ Der Autor übernimmt keine Gewähr dafür,
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Geben Sie zuerst %1 ein: Die Einrichtekarte wird gedruckt, sobald sie vollständig ist.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Zurück zu Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Zurück zu: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

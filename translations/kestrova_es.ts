@@ -941,6 +941,22 @@ El autor no garantiza que:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Introduzca primero %1: la ficha de montaje se imprime cuando está completa.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Ayuda sobre %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Volver a Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Volver a: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

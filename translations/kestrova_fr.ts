@@ -941,6 +941,22 @@ L&apos;auteur ne garantit pas&#xa0;:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Saisissez d&apos;abord %1&#xa0;: la fiche de montage s&apos;imprime une fois complète.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Aide : %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Retour à Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Retour : %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

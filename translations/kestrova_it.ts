@@ -941,6 +941,22 @@ L&apos;autore non garantisce che:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Inserisci prima %1: la scheda di piazzamento si stampa quando è completa.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Aiuto su %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Torna a Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Torna a: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

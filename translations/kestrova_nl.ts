@@ -943,6 +943,22 @@ De auteur garandeert niet dat:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Vul eerst %1 in: de opspankaart wordt afgedrukt zodra ze volledig is.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Help bij %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Terug naar Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Terug naar: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

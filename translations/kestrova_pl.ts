@@ -943,6 +943,22 @@ Autor nie gwarantuje, że:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Najpierw podaj: %1. Karta zamocowania drukuje się dopiero, gdy jest kompletna.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Pomoc: %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Powrót do Kestrovy</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Powrót: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

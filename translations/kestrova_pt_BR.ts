@@ -940,6 +940,22 @@ O autor não garante que:
         <extracomment>Under the Print button when an entry the set-up card needs is empty; %1 lists the entries&apos; labels</extracomment>
         <translation>Informe primeiro %1: a ficha de montagem é impressa quando estiver completa.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Help on %1</source>
+        <translation>Ajuda sobre %1</translation>
+    </message>
+    <message>
+        <source>Back to Kestrova</source>
+        <translation>Voltar ao Kestrova</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Voltar a: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>

@@ -3,13 +3,15 @@
 //   app.js          the page's TypeScript, checked elsewhere (tsc), bundled here (esbuild)
 //   stacks.js       the stacks worker (stack_worker.ts), bundled the same way
 //   i18n/<code>.json the desktop's translations (translations/kestrova_<code>.ts), read here
+//   guide/          the guide's pages in every language (build_guide.mjs)
 //   sw.js           the service worker, with this version's files and their hash
 // and the static files (web/static), the icons and the core beside them.
 import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
+import { build, transform } from 'esbuild';
+import { buildGuide } from './build_guide.mjs';
 import { readTs } from './ts_catalogue.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
@@ -48,8 +50,18 @@ for (const icon of ['kestrova.svg', 'kestrova-192.png'])
     cpSync(join(root, 'data/icons', icon), join(out, 'icons', icon));
 for (const file of ['kestrova_core.mjs', 'kestrova_core.wasm'])
     cpSync(join(core, file), join(out, file));
-for (const { code } of languages())
-    writeFileSync(join(out, 'i18n', `${code}.json`), JSON.stringify(readTs(readFileSync(join(root, `translations/kestrova_${code}.ts`), 'utf8'))));
+const catalogues = {};
+for (const { code } of languages()) {
+    catalogues[code] = readTs(readFileSync(join(root, `translations/kestrova_${code}.ts`), 'utf8'));
+    writeFileSync(join(out, 'i18n', `${code}.json`), JSON.stringify(catalogues[code]));
+}
+const guidePages = await buildGuide({
+    root, web, out,
+    words: (code, source) => {
+        const found = catalogues[code]?.Web?.[source];
+        return typeof found === 'string' && found !== '' ? found : source;
+    },
+});
 
 await build({
     // The page's script, and the stacks worker's beside it.
@@ -60,7 +72,7 @@ await build({
     minify: true,
     legalComments: 'none',
     outdir: out,
-    define: { KESTROVA_LANGUAGES: JSON.stringify(languages()) },
+    define: { KESTROVA_LANGUAGES: JSON.stringify(languages()), KESTROVA_GUIDE: JSON.stringify(guidePages) },
     logLevel: 'warning',
 });
 
@@ -80,8 +92,11 @@ for (const file of files) {
     hash.update(readFileSync(join(out, file)));
 }
 const version = hash.digest('hex').slice(0, 16);
+// The guide is not part of the first load: the worker keeps a language's
+// files (guide/<code>.json) when the page asks, and any page once opened.
 const worker = readFileSync(join(web, 'static/sw.js'), 'utf8')
     .replace("'__VERSION__'", JSON.stringify(version))
-    .replace("['__FILES__']", JSON.stringify(['./', ...files]));
-writeFileSync(join(out, 'sw.js'), worker);
+    .replace("['__FILES__']", JSON.stringify(['./', ...files.filter((file) => !file.startsWith('guide/'))]));
+// Minified as the page's script is: it is fetched on every visit.
+writeFileSync(join(out, 'sw.js'), (await transform(worker, { minify: true, target: 'es2020', legalComments: 'none' })).code);
 console.log(`build.mjs: ${files.length + 1} files in ${out}, version ${version}`);

@@ -30,8 +30,12 @@ def gzip_size(path):
 
 
 def site_sizes(site):
+    """The first load's files: the site less the guide, which loads when
+    opened."""
     rows = []
-    for folder, _, names in os.walk(site):
+    for folder, folders, names in os.walk(site):
+        if folder == site and "guide" in folders:
+            folders.remove("guide")
         for name in names:
             path = os.path.join(folder, name)
             rows.append((os.path.relpath(path, site), os.path.getsize(path),

@@ -6,6 +6,7 @@ import { App } from './app';
 import { loadCore, type Core } from './core';
 import { el, fill } from './dom';
 import { afterPaint } from './later';
+import { headingWithHelp } from './help';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
 import { load, probeStorage, save, whenStorageFails } from './storage';
 import type { Tool } from './tool';
@@ -60,7 +61,7 @@ function mount(app: App, tool: Tool) {
     app.dropListeners();
     const host = document.getElementById('tool')!;
     const heading = el('h2', { id: 'tool-title' }, tool.title());
-    host.replaceChildren(heading);
+    host.replaceChildren(headingWithHelp(heading, tool));
     const body = el('div', { class: 'tool-body', id: `${tool.id}-tool` });
     host.append(body);
     if (app.core !== waitingCore || kPaintedBeforeCore.has(tool.id))
