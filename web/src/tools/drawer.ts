@@ -119,7 +119,7 @@ export const drawer: Tool = {
                 return;
             }
             app.setDrawer(next.stored);
-            tell('changed', [tr('kestrova::ui::TShimChart', 'The stock holds %1 \u00d7 %2 now.', next.blade ?? '', next.held ?? 1)]);
+            tell('changed', [tr('Web', 'The stock holds %1 \u00d7 %2 now.', next.blade ?? '', next.held ?? 1)]);
         };
         const add = el('button', { type: 'button', id: 'drawer-add' }, tr('ShimChart', 'Add'));
         add.addEventListener('click', () => change('kestrova_drawer_add'));
