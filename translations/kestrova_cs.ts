@@ -537,16 +537,24 @@ Autor nezaručuje, že:
         <translation>Počet kusů podložky</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Kolik kusů této podložky máte v zásobě</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Výchozí sada…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Založit zásobu z běžné sady</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Kolik kusů této podložky přidat, nebo nastavit tlačítkem „Nastavit počet“</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Nastavit počet</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Nastavit, kolik kusů této podložky zásoba obsahuje</translation>
     </message>
 </context>
 <context>
@@ -957,6 +965,18 @@ Autor nezaručuje, že:
         <source>Back to %1</source>
         <translation>Zpět: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Nastavit počet</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>Zásoba nyní obsahuje %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Počet: celé číslo od 1 do %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1352,10 +1372,6 @@ Požadovaná excentricita %3.</translation>
         <translation>Nahradí zásobu běžnou sadou; nejdřív se zeptá</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Přidá podložku v zadaném počtu kusů; u podložky, která už v seznamu je, nastaví tento počet</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Výchozí sada</translation>
     </message>
@@ -1425,7 +1441,7 @@ Požadovaná excentricita %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>Zásoba už obsahuje %1 × %2.</translation>
     </message>
     <message>
@@ -1437,6 +1453,19 @@ Požadovaná excentricita %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Nejprve v tabulce vyberte podložky k odebrání.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Přidá do zásoby zadaný počet kusů podložky</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>Zásoba bude obsahovat přesně zadaný počet kusů podložky</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>To by bylo %1 × %2: zásoba pojme nejvýše %3 kusů jedné podložky.</translation>
     </message>
 </context>
 </TS>

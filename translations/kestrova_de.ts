@@ -541,16 +541,24 @@ Der Autor übernimmt keine Gewähr dafür,
         <translation>Anzahl dieser Beilage</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Wie oft diese Beilage in Ihrer Schublade liegt</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Beginnen mit…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Bestand mit einem üblichen Satz beginnen</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Wie viele dieser Beilage hinzuzufügen oder mit „Anzahl setzen“ festzulegen sind</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Anzahl setzen</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Festlegen, wie viele dieser Beilage der Bestand enthält</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Der Autor übernimmt keine Gewähr dafür,
         <source>Back to %1</source>
         <translation>Zurück zu: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Anzahl setzen</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>Der Bestand enthält jetzt %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Anzahl: eine ganze Zahl von 1 bis %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1354,10 +1374,6 @@ Gewünschter Versatz %3.</translation>
         <translation>Ersetzt den Bestand durch einen üblichen Satz; fragt vorher nach</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Fügt die Beilage in der angegebenen Anzahl hinzu; bei einer schon aufgeführten Beilage wird ihre Anzahl darauf gesetzt</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Mit einem Satz beginnen</translation>
     </message>
@@ -1420,7 +1436,7 @@ Gewünschter Versatz %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>Der Bestand enthält bereits %1 × %2.</translation>
     </message>
     <message>
@@ -1432,6 +1448,19 @@ Gewünschter Versatz %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Wählen Sie zuerst die zu entfernenden Beilagen in der Tabelle aus.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Fügt dem Bestand so viele dieser Beilage hinzu wie angegeben</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>Der Bestand enthält danach genau so viele dieser Beilage wie angegeben</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Das ergäbe %1 × %2: Ein Bestand enthält höchstens %3 einer Beilage.</translation>
     </message>
 </context>
 </TS>

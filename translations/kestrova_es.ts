@@ -539,16 +539,24 @@ El autor no garantiza que:
         <translation>Cantidad de la calza</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Cuántas calzas de este espesor hay en su surtido</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Partir de…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Iniciar el surtido con un juego habitual</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Cuántas calzas de este espesor añadir, o tener con «Fijar cantidad»</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Fijar cantidad</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Fijar cuántas calzas de este espesor tiene el surtido</translation>
     </message>
 </context>
 <context>
@@ -957,6 +965,18 @@ El autor no garantiza que:
         <source>Back to %1</source>
         <translation>Volver a: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Fijar cantidad</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>El surtido tiene ahora %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Cantidad: un número entero de 1 a %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1352,10 +1372,6 @@ Excentricidad deseada %3.</translation>
         <translation>Sustituye el surtido por un juego habitual; pregunta antes</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Añade la calza, tantas como se indique; si ya figura en la lista, pasa a tener esa cantidad</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Partir de un juego</translation>
     </message>
@@ -1418,7 +1434,7 @@ Excentricidad deseada %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>El surtido ya tiene %1 × %2.</translation>
     </message>
     <message>
@@ -1430,6 +1446,19 @@ Excentricidad deseada %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Seleccione primero en la tabla las calzas que quiere quitar.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Añade al surtido tantas calzas como se indica</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>El surtido tendrá exactamente tantas calzas como se indica</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Serían %1 × %2: un surtido tiene como máximo %3 de una misma calza.</translation>
     </message>
 </context>
 </TS>

@@ -539,16 +539,24 @@ L&apos;auteur ne garantit pas&#xa0;:
         <translation>Nombre de cales de cette épaisseur</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Nombre de cales de cette épaisseur dans votre stock</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Partir d&apos;un jeu…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Constituer le stock à partir d&apos;un jeu courant</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Nombre de cales de cette épaisseur à ajouter, ou à garder avec « Fixer le nombre »</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Fixer le nombre</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Fixer combien de cales de cette épaisseur contient le stock</translation>
     </message>
 </context>
 <context>
@@ -957,6 +965,18 @@ L&apos;auteur ne garantit pas&#xa0;:
         <source>Back to %1</source>
         <translation>Retour : %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Fixer le nombre</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>Le stock contient maintenant %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Nombre : un nombre entier de 1 à %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1352,10 +1372,6 @@ Excentration voulue %3.</translation>
         <translation>Remplace le stock par un jeu courant&#xa0;; demande confirmation</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Ajoute la cale en autant d&apos;exemplaires qu&apos;indiqué&#xa0;; pour une cale déjà listée, ce nombre remplace la quantité en stock</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Partir d&apos;un jeu</translation>
     </message>
@@ -1418,7 +1434,7 @@ Excentration voulue %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>Le stock contient déjà %1 × %2.</translation>
     </message>
     <message>
@@ -1430,6 +1446,19 @@ Excentration voulue %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Sélectionnez d&apos;abord dans le tableau les cales à retirer.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Ajoute au stock le nombre de cales indiqué</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>Le stock contient ensuite exactement le nombre de cales indiqué</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Cela ferait %1 × %2 : un stock contient au plus %3 cales de la même épaisseur.</translation>
     </message>
 </context>
 </TS>

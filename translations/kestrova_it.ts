@@ -539,16 +539,24 @@ L&apos;autore non garantisce che:
         <translation>Quantità dello spessore</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Quanti di questi spessori contiene il cassetto</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Inizia da…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Riempi il cassetto con un set standard</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Quanti di questo spessore aggiungere, o tenere con «Imposta quantità»</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Imposta quantità</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Imposta quanti di questo spessore contiene il cassetto</translation>
     </message>
 </context>
 <context>
@@ -957,6 +965,18 @@ L&apos;autore non garantisce che:
         <source>Back to %1</source>
         <translation>Torna a: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Imposta quantità</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>Il cassetto contiene ora %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Quantità: un numero intero da 1 a %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1352,10 +1372,6 @@ Eccentricità voluta %3.</translation>
         <translation>Sostituisce il contenuto del cassetto con un set standard; chiede conferma</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Aggiunge lo spessore nella quantità indicata; uno spessore già in elenco avrà poi quella quantità</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Inizia da un set</translation>
     </message>
@@ -1418,7 +1434,7 @@ Eccentricità voluta %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>Il cassetto contiene già %1 × %2.</translation>
     </message>
     <message>
@@ -1430,6 +1446,19 @@ Eccentricità voluta %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Seleziona prima nella tabella gli spessori da rimuovere.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Aggiunge al cassetto tanti spessori quanti indicati</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>Il cassetto conterrà esattamente tanti spessori quanti indicati</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Sarebbero %1 × %2: un cassetto contiene al massimo %3 di uno stesso spessore.</translation>
     </message>
 </context>
 </TS>

@@ -541,16 +541,24 @@ De auteur garandeert niet dat:
         <translation>Aantal van het vulplaatje</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Hoeveel stuks van dit vulplaatje u in voorraad hebt</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Beginnen met…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>De voorraad beginnen met een gangbare set</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Hoeveel van dit vulplaatje toe te voegen, of met ‘Aantal instellen’ vast te leggen</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Aantal instellen</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Instellen hoeveel van dit vulplaatje de voorraad bevat</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ De auteur garandeert niet dat:
         <source>Back to %1</source>
         <translation>Terug naar: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Aantal instellen</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>De voorraad bevat nu %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Aantal: een geheel getal van 1 tot en met %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1354,10 +1374,6 @@ Gewenste excentriciteit %3.</translation>
         <translation>Vervangt de voorraad door een gangbare set; vraagt eerst om bevestiging</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Voegt het vulplaatje toe in het opgegeven aantal; een vulplaatje dat al in de lijst staat, krijgt dan dat aantal</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Beginnen met een set</translation>
     </message>
@@ -1420,7 +1436,7 @@ Gewenste excentriciteit %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>De voorraad bevat al %1 × %2.</translation>
     </message>
     <message>
@@ -1432,6 +1448,19 @@ Gewenste excentriciteit %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Selecteer eerst in de tabel de vulplaatjes die u wilt verwijderen.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Voegt zoveel van het vulplaatje als opgegeven aan de voorraad toe</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>De voorraad bevat daarna precies zoveel van het vulplaatje als opgegeven</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Dat zou %1 × %2 worden: een voorraad bevat hoogstens %3 van één vulplaatje.</translation>
     </message>
 </context>
 </TS>

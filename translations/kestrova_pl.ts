@@ -539,16 +539,24 @@ Autor nie gwarantuje, że:
         <translation>Liczba sztuk podkładki</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Ile sztuk tej podkładki masz w zapasie</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Zacznij od…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Utwórz zapas z typowego kompletu</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Ile sztuk tej podkładki dodać albo ustawić przyciskiem „Ustaw liczbę”</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Ustaw liczbę</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Ustaw, ile sztuk tej podkładki zawiera zapas</translation>
     </message>
 </context>
 <context>
@@ -959,6 +967,18 @@ Autor nie gwarantuje, że:
         <source>Back to %1</source>
         <translation>Powrót: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Ustaw liczbę</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>Zapas zawiera teraz %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Liczba: liczba całkowita od 1 do %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1354,10 +1374,6 @@ Zadany mimośród %3.</translation>
         <translation>Zastępuje zapas typowym kompletem; najpierw pyta</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Dodaje podkładkę w podanej liczbie sztuk; podkładce już na liście ustawia tę liczbę sztuk</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Zacznij od kompletu</translation>
     </message>
@@ -1427,7 +1443,7 @@ Zadany mimośród %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>Zapas zawiera już %1 × %2.</translation>
     </message>
     <message>
@@ -1439,6 +1455,19 @@ Zadany mimośród %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Najpierw zaznacz w tabeli podkładki do usunięcia.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Dodaje do zapasu podaną liczbę sztuk podkładki</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>Zapas będzie zawierał dokładnie podaną liczbę sztuk podkładki</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Byłoby to %1 × %2: zapas mieści najwyżej %3 sztuk jednej podkładki.</translation>
     </message>
 </context>
 </TS>

@@ -538,16 +538,24 @@ O autor não garante que:
         <translation>Quantidade do calço</translation>
     </message>
     <message>
-        <source>How many of this shim your drawer holds</source>
-        <translation>Quantos calços desta espessura há na sua gaveta</translation>
-    </message>
-    <message>
         <source>Start from…</source>
         <translation>Começar com…</translation>
     </message>
     <message>
         <source>Start the stock from a common set</source>
         <translation>Começar o estoque com um jogo padrão</translation>
+    </message>
+    <message>
+        <source>How many of this shim to add, or to hold with Set count</source>
+        <translation>Quantos deste calço adicionar, ou manter com “Definir quantidade”</translation>
+    </message>
+    <message>
+        <source>Set count</source>
+        <translation>Definir quantidade</translation>
+    </message>
+    <message>
+        <source>Set how many of the shim the stock holds</source>
+        <translation>Definir quantos deste calço o estoque tem</translation>
     </message>
 </context>
 <context>
@@ -956,6 +964,18 @@ O autor não garante que:
         <source>Back to %1</source>
         <translation>Voltar a: %1</translation>
     </message>
+    <message>
+        <source>Set the count</source>
+        <translation>Definir quantidade</translation>
+    </message>
+    <message>
+        <source>The stock holds %1 × %2 now.</source>
+        <translation>O estoque tem agora %1 × %2.</translation>
+    </message>
+    <message>
+        <source>How many: a whole number from 1 to %1.</source>
+        <translation>Quantidade: um número inteiro de 1 a %1.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ui::ShimsOnAnyJawWindow</name>
@@ -1351,10 +1371,6 @@ Excentricidade desejada %3.</translation>
         <translation>Substitui o estoque por um jogo padrão; pergunta antes</translation>
     </message>
     <message>
-        <source>Adds the shim, as many as given; a shim listed already is then held that many times</source>
-        <translation>Adiciona o calço na quantidade indicada; um calço já listado passa a ter essa quantidade</translation>
-    </message>
-    <message>
         <source>Start from a set</source>
         <translation>Começar com um jogo</translation>
     </message>
@@ -1417,7 +1433,7 @@ Excentricidade desejada %3.</translation>
     </message>
     <message>
         <source>The stock holds %1 × %2 already.</source>
-        <extracomment>Under the shim entry when the shim added is held that many times already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
+        <extracomment>Under the shim entry when Set count asks for as many as are held already: &quot;0.050mm × 2&quot;, as the × box beside the entry counts</extracomment>
         <translation>O estoque já tem %1 × %2.</translation>
     </message>
     <message>
@@ -1429,6 +1445,19 @@ Excentricidade desejada %3.</translation>
         <source>Select the shims to remove in the table first.</source>
         <extracomment>Under the shim entry when Remove is pressed with no row of the table selected</extracomment>
         <translation>Selecione primeiro na tabela os calços a remover.</translation>
+    </message>
+    <message>
+        <source>Adds as many of the shim as given to those the stock holds</source>
+        <translation>Adiciona ao estoque quantos calços forem indicados</translation>
+    </message>
+    <message>
+        <source>Makes the stock hold exactly as many of the shim as given</source>
+        <translation>O estoque passa a ter exatamente quantos calços forem indicados</translation>
+    </message>
+    <message>
+        <source>That would make %1 × %2: a stock holds at most %3 of one shim.</source>
+        <extracomment>Under the shim entry when Add would make more of one shim than a stock holds: &quot;0.050mm × 1000&quot;, then 999</extracomment>
+        <translation>Seriam %1 × %2: um estoque tem no máximo %3 de um mesmo calço.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,7 @@ TShimChart::~TShimChart()
 void TShimChart::attachHandlers()
 {
     attachClick(ui->bAddShim, this, &TShimChart::bAddShimClick);
+    attachClick(ui->bSetHeld, this, &TShimChart::bSetHeldClick);
     attachClick(ui->bRemoveShim, this, &TShimChart::bRemoveShimClick);
     attachClick(ui->bCopy, this, &TShimChart::bCopyClick);
     attachClick(ui->bPrint, this, &TShimChart::bPrintClick);
@@ -221,8 +222,8 @@ void TShimChart::attachHandlers()
     }
     ui->bStartFrom->setMenu(sets);
     ui->bStartFrom->setToolTip(tr("Replaces the stock with a common set; asks first"));
-    ui->bAddShim->setToolTip(tr("Adds the shim, as many as given; a shim listed already is then held that many "
-                                "times"));
+    ui->bAddShim->setToolTip(tr("Adds as many of the shim as given to those the stock holds"));
+    ui->bSetHeld->setToolTip(tr("Makes the stock hold exactly as many of the shim as given"));
 
     ui->StackTolerance->OnChange = [this] { StackToleranceChange(ui->StackTolerance); };
     connect(ui->tOffsets->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -522,7 +523,11 @@ void TShimChart::showStockProblem(const QString &problem)
 
 void TShimChart::ShimChange(QObject *) { showStockProblem(QString()); }
 
-void TShimChart::bAddShimClick(QObject *)
+void TShimChart::bAddShimClick(QObject *) { changeHeld(calc::addToStock); }
+
+void TShimChart::bSetHeldClick(QObject *) { changeHeld(calc::setHeldInStock); }
+
+void TShimChart::changeHeld(StockChanger change)
 {
     const auto thickness = countIn(ui->eShim->text());
     if (!thickness || *thickness <= 0) {
@@ -533,29 +538,30 @@ void TShimChart::bAddShimClick(QObject *)
     // The blade typed is of the chart's unit: another unit's blade that
     // shows the same (0.500 mm as 0.020") is another blade.
     const calc::StockShim shim{unit(), *thickness, ui->sHeld->value()};
-    const auto listed = std::find_if(m_stock.begin(), m_stock.end(),
-        [&](const calc::StockShim &stocked) { return stocked.unit == shim.unit && stocked.count == shim.count; });
-    if (listed != m_stock.end()) {
-        if (listed->held == shim.held) {
-            //: Under the shim entry when the shim added is held that many times already: "0.050mm × 2", as the
-            //: × box beside the entry counts
-            showStockProblem(tr("The stock holds %1 \u00d7 %2 already.")
-                                 .arg(lengthWithMark(shim.count, m_page.unitIndex, userNumberFormat()))
-                                 .arg(shim.held));
-            return;
-        }
-        listed->held = shim.held;
-    } else {
-        if (m_stock.size() >= calc::kMostChartRows) {
-            //: Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds
-            showStockProblem(
-                tr("The stock holds %1 different shims, as many as a chart lists: remove one first.")
-                    .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat()))));
-            return;
-        }
-        m_stock.push_back(shim);
-        sortThinnestFirst(m_stock);
+    const calc::StockChange changed = change(m_stock, shim, calc::kMostChartRows);
+    const QString blade = lengthWithMark(shim.count, m_page.unitIndex, userNumberFormat());
+    switch (changed.outcome) {
+    case calc::StockChange::Outcome::Done: break;
+    case calc::StockChange::Outcome::HeldAlready:
+        //: Under the shim entry when Set count asks for as many as are held already: "0.050mm × 2", as the
+        //: × box beside the entry counts
+        showStockProblem(tr("The stock holds %1 \u00d7 %2 already.").arg(blade).arg(changed.held));
+        return;
+    case calc::StockChange::Outcome::TooMany:
+        //: Under the shim entry when Add would make more of one shim than a stock holds: "0.050mm × 1000", then 999
+        showStockProblem(tr("That would make %1 \u00d7 %2: a stock holds at most %3 of one shim.")
+                             .arg(blade)
+                             .arg(changed.held)
+                             .arg(calc::kMostOfABlade));
+        return;
+    case calc::StockChange::Outcome::Full:
+        //: Under the shim entry when Add is pressed with the stock full; %1 is how many shims it holds
+        showStockProblem(
+            tr("The stock holds %1 different shims, as many as a chart lists: remove one first.")
+                .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat()))));
+        return;
     }
+    sortThinnestFirst(m_stock);
     showStockProblem(QString());
     stockEdited();
 }

@@ -3,6 +3,7 @@
 #include "chart_page.h"
 
 #include <shim_stock.h>
+#include <stock_counts.h>
 
 #include <QDialog>
 #include <QPageSize>
@@ -58,6 +59,7 @@ public:
     void RangeChange(QObject *Sender);
     void ShimChange(QObject *Sender);
     void bAddShimClick(QObject *Sender);
+    void bSetHeldClick(QObject *Sender);
     void bRemoveShimClick(QObject *Sender);
     void StartFromClick(QObject *Sender); // Sender: the menu's action for a set
     void StackToleranceChange(QObject *Sender);
@@ -95,8 +97,12 @@ private:
     void showInfo();
     void showOffsets();
     void showPackings();
-    // What stopped the last Add or Remove, under the shim entry; empty hides it.
+    // What stopped the last Add, Set count or Remove, under the shim entry; empty hides it.
     void showStockProblem(const QString &problem);
+    // Add and Set count: the shim typed, as many as given, added to the
+    // stock or held exactly so; a change refused says why.
+    using StockChanger = calc::StockChange (*)(std::vector<calc::StockShim> &, const calc::StockShim &, std::size_t);
+    void changeHeld(StockChanger change);
     void saveSettings();
     void printChart(QPagedPaintDevice &device) const;
     // Stacks: worked out for the offset rows in view, as the table scrolls

@@ -7,6 +7,7 @@
 #include <shim_chart.h>
 #include <shim_stack.h>
 #include <shim_stock.h>
+#include <stock_counts.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -108,6 +109,33 @@ std::string stackJson(const calc::Stack &stack, calc::Unit unit, const std::opti
 
 std::string tooDeep() { return Json().flag("tooDeep", true).done(); }
 
+// A pasted drawer as one line: what a copy adds round it (a line end,
+// blanks) is no part of it, and a line break between blades (a drawer
+// written out a blade a line, or wrapped by a message) parts them as ';' does.
+std::u16string oneLine(std::u16string_view pasted)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    std::u16string text;
+    std::size_t start = 0;
+    while (start <= pasted.size()) {
+        std::size_t end = pasted.find_first_of(u"\r\n", start);
+        if (end == std::u16string_view::npos)
+            end = pasted.size();
+        std::u16string_view line = pasted.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && blank(line.front()))
+            line.remove_prefix(1);
+        while (!line.empty() && blank(line.back()))
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        if (!text.empty() && text.back() != u';' && line.front() != u';')
+            text += u';';
+        text += line;
+    }
+    return text;
+}
+
 } // namespace
 
 // The blades of a stored drawer, thinnest first: {"blades":[{"blade":
@@ -136,20 +164,15 @@ KESTROVA_EXPORT const char *kestrova_drawer(const char *stored, int unit)
     });
 }
 
-// A drawer pasted in, read strictly: {"stored":<the text, less the blanks
-// round it>}, or {"refused":<why>,
+// A drawer pasted in, read strictly: {"stored":<the text on one line, less
+// the blanks round it>}, or {"refused":<why>,
 // "item":<the first item that does not read>} with why one of "notStock"
 // (no unit first), "notLength", "twice" (a blade listed already), "held"
 // (a count that is not x1 to x999 straight after a blade), "full".
 KESTROVA_EXPORT const char *kestrova_drawer_paste(const char *pasted)
 {
     return web::guarded([&] {
-        std::u16string text = fromUtf8(pasted);
-        // What a copy adds round it (a line end, blanks) is no part of it.
-        const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-        while (!text.empty() && blank(text.back()))
-            text.pop_back();
-        text.erase(0, std::find_if_not(text.begin(), text.end(), blank) - text.begin());
+        const std::u16string text = oneLine(fromUtf8(pasted));
         const auto refused = [](std::string_view why, std::u16string_view item) {
             return Json().text("refused", why).text("item", item).done();
         };
@@ -203,38 +226,56 @@ KESTROVA_EXPORT const char *kestrova_drawer_paste(const char *pasted)
     });
 }
 
-// Adds `held` of a blade of `thickness` (an entry, in `unit`) as the
-// chart's Add does: {"stored":...}, or {"problem":"noThickness"|"heldAlready"|"full",
-// "blade":...,"held":n,"most":"10,000"}.
-KESTROVA_EXPORT const char *kestrova_drawer_add(const char *stored, const char *thickness, int unit, int held)
+namespace {
+
+// A change to a blade's count (adding to it, or setting it), as the
+// drawer's Add and Set count do: {"stored":...,"blade":"0.050mm","held":<held now>},
+// or {"problem":"noThickness"|"notACount"|"tooMany"|"heldAlready"|"full",
+// "blade":...,"held":n,"most":"999"|"10,000"} with the drawer unchanged.
+template <typename Change>
+std::string changedCount(const char *stored, const char *thickness, int unit, const char *held, Change change)
 {
-    return web::guarded([&] {
-        std::vector<calc::StockShim> stock = drawerOf(stored);
-        const web::Entry entry = web::readEntry(thickness);
-        if (entry.status != web::Entry::Status::Read || entry.count <= 0)
-            return Json().text("problem", "noThickness").done();
-        const calc::StockShim shim{web::unitOf(unit), entry.count, std::clamp(held, 1, calc::kMostOfABlade)};
-        const auto listed = std::find_if(stock.begin(), stock.end(),
-            [&](const calc::StockShim &stocked) { return stocked.unit == shim.unit && stocked.count == shim.count; });
-        if (listed != stock.end()) {
-            if (listed->held == shim.held)
-                return Json()
-                    .text("problem", "heldAlready")
-                    .text("blade", bladeWithMark(shim))
-                    .number("held", shim.held)
-                    .done();
-            listed->held = shim.held;
-        } else {
-            if (stock.size() >= calc::kMostChartRows)
-                return Json()
-                    .text("problem", "full")
-                    .text("most", calc::wholeNumberText(calc::kMostChartRows, web::pageFormat()))
-                    .done();
-            stock.push_back(shim);
-            sortThinnestFirst(stock);
-        }
-        return storedAnswer(stock, shim.unit);
-    });
+    std::vector<calc::StockShim> stock = drawerOf(stored);
+    const web::Entry entry = web::readEntry(thickness);
+    if (entry.status != web::Entry::Status::Read || entry.count <= 0)
+        return Json().text("problem", "noThickness").done();
+    const calc::BladeCount count = calc::readBladeCount(fromUtf8(held));
+    const std::u16string mostOfABlade = calc::wholeNumberText(calc::kMostOfABlade, web::pageFormat());
+    if (count.status != calc::BladeCount::Status::Read)
+        return Json()
+            .text("problem", count.status == calc::BladeCount::Status::TooMany ? "tooMany" : "notACount")
+            .text("most", mostOfABlade)
+            .done();
+    const calc::StockShim shim{web::unitOf(unit), entry.count, count.held};
+    const calc::StockChange changed = change(stock, shim, calc::kMostChartRows);
+    Json json;
+    json.text("blade", bladeWithMark(shim)).number("held", changed.held);
+    switch (changed.outcome) {
+    case calc::StockChange::Outcome::Done:
+        sortThinnestFirst(stock);
+        return json.text("stored", calc::shimStockText(stock, shim.unit)).done();
+    case calc::StockChange::Outcome::HeldAlready: return json.text("problem", "heldAlready").done();
+    case calc::StockChange::Outcome::TooMany: return json.text("problem", "tooMany").text("most", mostOfABlade).done();
+    case calc::StockChange::Outcome::Full: break;
+    }
+    return json.text("problem", "full")
+        .text("most", calc::wholeNumberText(calc::kMostChartRows, web::pageFormat()))
+        .done();
+}
+
+} // namespace
+
+// Adds `held` (an entry) of a blade of `thickness` (an entry, in `unit`) to
+// those the drawer holds.
+KESTROVA_EXPORT const char *kestrova_drawer_add(const char *stored, const char *thickness, int unit, const char *held)
+{
+    return web::guarded([&] { return changedCount(stored, thickness, unit, held, calc::addToStock); });
+}
+
+// Makes the drawer hold exactly `held` of the blade.
+KESTROVA_EXPORT const char *kestrova_drawer_set(const char *stored, const char *thickness, int unit, const char *held)
+{
+    return web::guarded([&] { return changedCount(stored, thickness, unit, held, calc::setHeldInStock); });
 }
 
 // The drawer less its blade at `index` (thinnest first, as listed).

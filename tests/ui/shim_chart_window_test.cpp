@@ -92,6 +92,12 @@ struct Chart {
         type(find<QSpinBox>("sHeld"), QString::number(held));
         QTest::keyClick(find<QSpinBox>("sHeld"), Qt::Key_Return); // adds, as the button does
     }
+    void setHeld(const QString &thickness, int held) const
+    {
+        type(entry("eShim"), thickness);
+        type(find<QSpinBox>("sHeld"), QString::number(held));
+        click("bSetHeld");
+    }
     void showOffsets(const QString &from, const QString &to, const QString &step = QStringLiteral("1")) const
     {
         type(entry("eFrom"), from);
@@ -505,15 +511,15 @@ void ShimChartWindowTest::shimStockIsReadStrictlyFromAHandEditedFile()
     QCOMPARE(full.row("tPackings", 9'999).first(), QStringLiteral("10000.000"));
 }
 
-// Counts typed beside the thickness: a shim listed already takes the new
-// count, stored as its own item after the shim; the table and the stacks
-// use them.
+// Counts typed beside the thickness: Add adds as many again to a shim
+// listed already, Set count holds it exactly so; the count is stored as its
+// own item after the shim; the table and the stacks use them.
 void ShimChartWindowTest::shimStockTakesCounts()
 {
     test::TemporaryStores stores;
     {
         Chart chart(stores);
-        chart.addShim(QStringLiteral("0.05"), 3); // listed already: now held three times
+        chart.addShim(QStringLiteral("0.05"), 2); // listed once already: now held three times
         QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.050;x3;0.100;0.200;0.300;0.500;1.000"));
         chart.addShim(QStringLiteral("0.025"), 2); // new
         QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.025;x2;0.050;x3;0.100;0.200;0.300;0.500;1.000"));
@@ -521,8 +527,13 @@ void ShimChartWindowTest::shimStockTakesCounts()
         QCOMPARE(chart.held(0), QStringLiteral("2"));
         QCOMPARE(chart.held(1), QStringLiteral("3"));
         QCOMPARE(chart.held(2), QStringLiteral("1"));
-        chart.addShim(QStringLiteral("0.025"), 2); // as many as held already: nothing changes
+        chart.setHeld(QStringLiteral("0.025"), 2); // as many as held already: nothing changes
         QCOMPARE(chart.table("tPackings")->rowCount(), 7);
+        QCOMPARE(chart.held(0), QStringLiteral("2"));
+        chart.addShim(QStringLiteral("0.025"), 2); // two more
+        QCOMPARE(chart.held(0), QStringLiteral("4"));
+        chart.setHeld(QStringLiteral("0.025"), 2); // and back to two
+        QCOMPARE(chart.held(0), QStringLiteral("2"));
 
         // Both 0.025 blades and a 0.050 make 0.100 with three blades, but
         // one 0.100 is fewer: the stack for 0.150 mm takes the 0.100 and a 0.050.
@@ -536,7 +547,7 @@ void ShimChartWindowTest::shimStockTakesCounts()
     Chart again(stores); // the counts come back with the stock
     QCOMPARE(again.window->ShimStock(), QStringLiteral("mm:0.025;x2;0.050;x3;0.200;0.300;0.500;1.000"));
     QCOMPARE(again.held(1), QStringLiteral("3"));
-    again.addShim(QStringLiteral("0.05"), 1); // back to one: written as a single blade is
+    again.setHeld(QStringLiteral("0.05"), 1); // back to one: written as a single blade is
     QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.025;x2;0.050;0.200;0.300;0.500;1.000"));
 }
 
@@ -624,8 +635,8 @@ void ShimChartWindowTest::bladesAreAddedAndRemovedInTheirOwnUnit_data()
     QTest::newRow("a mm blade as long as an inch one")
         << QStringLiteral("inch:0.020") << 1 << QStringLiteral("0.508") << 3 << QStringLiteral("inch:0.020;mm:0.508;x3")
         << cells({"0.020\"", "0.508"}) << 1 << QStringLiteral("inch:0.020");
-    QTest::newRow("a count for the blade of the chart's unit")
-        << QStringLiteral("mm:0.500;inch:0.020") << 0 << QStringLiteral("0.02") << 3
+    QTest::newRow("more of the blade of the chart's unit")
+        << QStringLiteral("mm:0.500;inch:0.020") << 0 << QStringLiteral("0.02") << 2
         << QStringLiteral("mm:0.500;inch:0.020;x3") << cells({"0.500mm", "0.020"}) << 0
         << QStringLiteral("inch:0.020;x3");
 }
@@ -652,7 +663,7 @@ void ShimChartWindowTest::bladesAreAddedAndRemovedInTheirOwnUnit()
     QCOMPARE(storedShimStock(stores), removed);
 }
 
-// Add and Remove say why they changed nothing, under the shim entry, until
+// Add, Set count and Remove say why they changed nothing, under the shim entry, until
 // the shim is typed again or the stock changes.
 void ShimChartWindowTest::theStockEditorSaysWhyNothingChanged()
 {
@@ -668,16 +679,19 @@ void ShimChartWindowTest::theStockEditorSaysWhyNothingChanged()
     QCOMPARE(problem->text(), QStringLiteral("Give the shim's thickness, more than 0, to add it."));
     chart.addShim(QStringLiteral("0"), 1);
     QCOMPARE(problem->text(), QStringLiteral("Give the shim's thickness, more than 0, to add it."));
-    chart.addShim(QStringLiteral("0.05"), 1); // held once already
+    chart.setHeld(QStringLiteral("0.05"), 1); // held once already
     QCOMPARE(problem->text(), QStringLiteral("The stock holds 0.050mm \u00d7 1 already."));
+    chart.addShim(QStringLiteral("0.05"), 999); // one past what a stock holds of a shim: never clamped
+    QCOMPARE(
+        problem->text(), QStringLiteral("That would make 0.050mm \u00d7 1000: a stock holds at most 999 of one shim."));
     chart.click("bRemoveShim"); // no row selected
     QCOMPARE(problem->text(), QStringLiteral("Select the shims to remove in the table first."));
     QCOMPARE(storedShimStock(stores), QString()); // nothing written
     chart.type(chart.entry("eShim"), QStringLiteral("0.07"));
     QVERIFY(!problem->isVisible());
-    chart.addShim(QStringLiteral("0.05"), 1);
+    chart.setHeld(QStringLiteral("0.05"), 1);
     QVERIFY(problem->isVisible());
-    chart.addShim(QStringLiteral("0.05"), 2);
+    chart.addShim(QStringLiteral("0.05"), 1);
     QVERIFY(!problem->isVisible());
     QCOMPARE(storedShimStock(stores), QStringLiteral("mm:0.050;x2;0.100;0.200;0.300;0.500;1.000"));
 

@@ -4,12 +4,43 @@
 // tool on the page.
 
 import type { Core } from './core';
-import { forCore } from './entry';
 import { numberSeparators } from './i18n';
 import { Searches } from './searches';
-import { keysStartingWith, load, save } from './storage';
+import { load, save } from './storage';
 
 export type UnitIndex = 0 | 1; // 0 inch, 1 mm: the desktop's unit choice
+
+// An entry as kept: the text typed, the decimal separator of the language
+// it was typed in and, for a length, the unit. A plain text (kept by an
+// earlier version, or put in by a tool) is of the unit and language in use.
+interface KeptText { text: string; decimal: string; unit: UnitIndex }
+
+function keptText(stored: string | null, unit: UnitIndex): KeptText {
+    const plain = { text: stored ?? '', decimal: numberSeparators().decimal, unit };
+    if (stored === null || !stored.startsWith('{'))
+        return plain;
+    try {
+        const kept = JSON.parse(stored) as Partial<KeptText>;
+        if (typeof kept.text !== 'string')
+            return plain;
+        return {
+            text: kept.text,
+            decimal: typeof kept.decimal === 'string' ? kept.decimal : plain.decimal,
+            unit: kept.unit === 0 || kept.unit === 1 ? kept.unit : unit,
+        };
+    } catch {
+        return plain;
+    }
+}
+
+// A number's text written with another decimal separator; a '.' is read as
+// a separator in every language, as the entries take it.
+function inSeparator(text: string, from: string, to: string): string {
+    if (from === to)
+        return text;
+    const withPoint = from === '.' ? text : text.split(from).join('.');
+    return to === '.' ? withPoint : withPoint.split('.').join(to);
+}
 
 export class App {
     private listeners: (() => void)[] = [];
@@ -33,40 +64,46 @@ export class App {
     unit(): UnitIndex {
         return load('unit') === '0' ? 0 : 1;
     }
-    // Switching the unit converts every length entry of every tool, as the
-    // desktop's calculator converts its entries; a text that is no length
-    // stays as it is.
+    // Switching the unit rewrites no entry: each keeps the text typed and
+    // the unit it was typed in, and is shown converted while the unit
+    // differs (as the desktop's remembered entries are), so a round trip
+    // through the other unit gives back exactly what was typed.
     setUnit(unit: UnitIndex) {
         if (unit === this.unit())
             return;
-        for (const key of keysStartingWith('entry.')) {
-            const text = load(key) ?? '';
-            if (text.trim() === '')
-                continue;
-            const { decimal } = this.separators();
-            const converted = this.core.call<{ text: string }>('kestrova_convert', forCore(text), unit).text;
-            if (converted !== forCore(text))
-                save(key, decimal === '.' ? converted : converted.replace('.', decimal));
-        }
         save('unit', String(unit));
         this.changed();
     }
 
-    // A length entry's text as typed, under its key ("diameter",
-    // "chart.from"); lengths are converted when the unit is switched.
+    // A length entry's text under its key ("diameter", "chart.from"), as
+    // the page shows it now: as typed, in the language's separator, and
+    // converted when the unit is not the one it was typed in.
     entry(key: string): string {
-        return load(`entry.${key}`) ?? '';
+        const kept = keptText(load(`entry.${key}`), this.unit());
+        const shown = inSeparator(kept.text, kept.decimal, this.separators().decimal);
+        if (kept.unit === this.unit() || shown.trim() === '')
+            return shown;
+        const typed = inSeparator(kept.text, kept.decimal, '.').trim();
+        const converted = this.core.call<{ text: string }>('kestrova_convert', typed, this.unit()).text;
+        return converted === typed ? shown : inSeparator(converted, '.', this.separators().decimal);
     }
+    // What the user typed, in the unit and the language of the moment.
     setEntry(key: string, text: string) {
-        save(`entry.${key}`, text);
+        save(`entry.${key}`, JSON.stringify({ text, decimal: this.separators().decimal, unit: this.unit() }));
     }
 
-    // Any other entry's text (an angle): never converted.
+    // Any other entry's text (an angle, a count): never converted; a number
+    // typed in one language is shown with the separator of the one in use.
     number(key: string): string {
-        return load(`number.${key}`) ?? '';
+        const kept = keptText(load(`number.${key}`), this.unit());
+        return inSeparator(kept.text, kept.decimal, this.separators().decimal);
     }
     setNumber(key: string, text: string) {
         save(`number.${key}`, text);
+    }
+    // A number typed in a decimal entry, kept with its language's separator.
+    setTypedNumber(key: string, text: string) {
+        save(`number.${key}`, JSON.stringify({ text, decimal: this.separators().decimal }));
     }
 
     separators() {

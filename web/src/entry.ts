@@ -1,7 +1,7 @@
 // A length entry as a machinist types it at the machine: the numeric
 // keypad, the language's decimal separator or '.', nothing else changed
 // (an empty entry stays empty). Its text is saved on every keystroke and
-// comes back as it was typed.
+// comes back as it was typed (with the separator of the language in use).
 
 import type { App } from './app';
 import { el } from './dom';
@@ -48,7 +48,7 @@ export function decimalEntry(
         if (isLength)
             app.setEntry(options.key, input.value);
         else
-            app.setNumber(options.key, input.value);
+            app.setTypedNumber(options.key, input.value);
         options.onInput();
     });
     const hintId = `${options.id}-hint`;

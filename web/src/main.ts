@@ -83,16 +83,17 @@ function refresh(app: App) {
     mount(app, tool);
 }
 
-// Enter in an entry goes on to the next control rather than doing nothing
-// a user might take for a loss; nothing is ever submitted or cleared.
+// Enter in an entry goes on to the next entry rather than doing nothing a
+// user might take for a loss, past the controls between (a unit choice, a
+// button); in the last entry it stays. Nothing is ever submitted or cleared.
 function enterMovesOn(event: KeyboardEvent) {
     const target = event.target as HTMLElement;
-    if (event.key !== 'Enter' || !(target instanceof HTMLInputElement) || target.type !== 'text')
+    if (event.key !== 'Enter' || event.defaultPrevented || !(target instanceof HTMLInputElement) || target.type !== 'text')
         return;
     event.preventDefault();
-    const controls = [...document.querySelectorAll<HTMLElement>('#tool input, #tool select, #tool button, #tool textarea')]
-        .filter((c) => !c.hasAttribute('disabled') && c.offsetParent !== null);
-    controls[controls.indexOf(target) + 1]?.focus();
+    const entries = [...document.querySelectorAll<HTMLInputElement>('#tool input[type="text"]')]
+        .filter((c) => !c.disabled && !c.readOnly && c.offsetParent !== null);
+    entries[entries.indexOf(target) + 1]?.focus();
 }
 
 // Installing to the home screen where the browser offers it: a button of

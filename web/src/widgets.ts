@@ -4,7 +4,7 @@
 import type { App, UnitIndex } from './app';
 import type { Problems } from './core';
 import { el, setText } from './dom';
-import { tr } from './i18n';
+import { numberSeparators, tr } from './i18n';
 
 // The unit of every tool, as the calculator's choice: Inch or mm.
 export function unitChoice(app: App, id: string): HTMLElement {
@@ -39,7 +39,13 @@ export function resultView(id: string, label: string): ResultView {
     output.setAttribute('aria-labelledby', labelId);
     const caption = el('span', { id: labelId, class: 'result-label' }, label);
     const box = el('div', { class: 'result' }, caption, output);
-    return { box, show: (text) => setText(output, text), label: (text) => setText(caption, text) };
+    const show = (text: string) => {
+        setText(output, text);
+        // A number never breaks inside: a long one is shown smaller to fit.
+        const longest = Math.max(0, ...text.split(/\s+/).map((word) => word.length));
+        output.classList.toggle('long', longest > 11);
+    };
+    return { box, show, label: (text) => setText(caption, text) };
 }
 
 // A warning or a problem, announced when it changes; hidden while empty.
@@ -77,7 +83,7 @@ export function problemLines(answer: Problems, labels: Record<string, string>): 
         return Object.entries(answer.bad).map(([name, why]) => {
             const label = labels[name] ?? name;
             return why === 'tooLong'
-                ? tr('Web', '%1: at most %2.', label, '99999999999.999')
+                ? tr('Web', '%1: at most %2.', label, `99999999999${numberSeparators().decimal}999`)
                 : tr('Web', '%1: not a length. Type digits with one decimal separator, such as 12.7.', label);
         });
     }

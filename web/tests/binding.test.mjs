@@ -69,6 +69,9 @@ describe('the drawer', () => {
     test('a paste that reads is kept as pasted, and lists its blades thinnest first', () => {
         for (const [pasted, stored, listed] of [
             [' mm:0.050;x2;0.100\n', 'mm:0.050;x2;0.100', 'mm:0.050;x2;0.100'],
+            // A line break between blades parts them as ';' does.
+            ['mm:0.050\nx2\r\n0.100\n\n', 'mm:0.050;x2;0.100', 'mm:0.050;x2;0.100'],
+            ['mm:0.050;\n  0.100 \ninch:0.020', 'mm:0.050;0.100;inch:0.020', 'mm:0.050;0.100;inch:0.020'],
             ['mm:0.1;0.05;x3;inch:0.002', 'mm:0.1;0.05;x3;inch:0.002', 'mm:0.050;x3;inch:0.002;mm:0.100'],
             ['inch:', 'inch:', 'mm:'],
             ['mm:1.2345', 'mm:1.2345', 'mm:1.235'],
@@ -96,13 +99,24 @@ describe('the drawer', () => {
             assert.deepEqual(call('kestrova_drawer_paste', pasted), { refused, item }, pasted);
     });
 
-    test('adding sets a blade\'s count, refuses what the chart window refuses; removing takes the blade listed', () => {
-        assert.deepEqual(call('kestrova_drawer_add', feelers, '0.05', MM, 3), { stored: 'mm:0.050;x3;0.100;0.200;0.300;0.500;1.000' });
-        assert.deepEqual(call('kestrova_drawer_add', feelers, '0.150', MM, 1), { stored: 'mm:0.050;0.100;0.150;0.200;0.300;0.500;1.000' });
-        assert.deepEqual(call('kestrova_drawer_add', feelers, '0.002', INCH, 2), { stored: 'mm:0.050;inch:0.002;x2;mm:0.100;0.200;0.300;0.500;1.000' });
-        assert.deepEqual(call('kestrova_drawer_add', feelers, '0.050', MM, 1), { problem: 'heldAlready', blade: '0.050mm', held: 1 });
-        for (const thickness of ['', '0', 'abc'])
-            assert.deepEqual(call('kestrova_drawer_add', feelers, thickness, MM, 1), { problem: 'noThickness' }, thickness);
+    test('adding adds to a blade\'s count; setting the count is its own; removing takes the blade listed', () => {
+        const held = 'mm:0.050;x3;0.100';
+        for (const [how, stored, thickness, unit, count, answer] of [
+            ['add', held, '0.05', MM, '1', { stored: 'mm:0.050;x4;0.100', blade: '0.050mm', held: 4 }],
+            ['add', feelers, '0.150', MM, '1', { stored: 'mm:0.050;0.100;0.150;0.200;0.300;0.500;1.000', blade: '0.150mm', held: 1 }],
+            ['add', feelers, '0.002', INCH, ' 2 ', { stored: 'mm:0.050;inch:0.002;x2;mm:0.100;0.200;0.300;0.500;1.000', blade: '0.002"', held: 2 }],
+            ['set', held, '0.05', MM, '1', { stored: 'mm:0.050;0.100', blade: '0.050mm', held: 1 }],
+            ['set', held, '0.050', MM, '3', { problem: 'heldAlready', blade: '0.050mm', held: 3 }],
+            // A count past what a drawer holds of one blade, or no whole
+            // number, is refused with the reason: never clamped or rounded.
+            ['add', held, '0.05', MM, '1500', { problem: 'tooMany', most: '999' }],
+            ['set', held, '0.05', MM, '1000', { problem: 'tooMany', most: '999' }],
+            ['add', held, '0.05', MM, '997', { problem: 'tooMany', blade: '0.050mm', held: 1000, most: '999' }],
+            ['add', held, '0.05', MM, '996', { stored: 'mm:0.050;x999;0.100', blade: '0.050mm', held: 999 }],
+            ...['2.5', '0', '-1', '', 'x'].map((count) => ['add', held, '0.05', MM, count, { problem: 'notACount', most: '999' }]),
+            ...['', '0', 'abc'].map((thickness) => ['add', feelers, thickness, MM, '1', { problem: 'noThickness' }]),
+        ])
+            assert.deepEqual(call(`kestrova_drawer_${how}`, stored, thickness, unit, count), answer, `${how} ${thickness} x ${count} to ${stored}`);
         assert.deepEqual(call('kestrova_drawer_remove', feelers, 0, MM), { stored: 'mm:0.100;0.200;0.300;0.500;1.000' });
         assert.deepEqual(call('kestrova_drawer_remove', 'mm:0.050', 0, INCH), { stored: 'inch:' });
     });

@@ -285,6 +285,23 @@ class Browser:
                  code=name, windowsVirtualKeyCode=code,
                  nativeVirtualKeyCode=code)
 
+    def _named_key(self, key, code):
+        """Presses and releases a key that types no character."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.cdp("Input.dispatchKeyEvent", type=kind, key=key, code=key,
+                     windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def key_enter(self):
+        self.cdp("Input.dispatchKeyEvent", type="keyDown", key="Enter",
+                 code="Enter", windowsVirtualKeyCode=13,
+                 nativeVirtualKeyCode=13, text="\r")
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", key="Enter",
+                 code="Enter", windowsVirtualKeyCode=13,
+                 nativeVirtualKeyCode=13)
+
+    def key_escape(self):
+        self._named_key("Escape", 27)
+
     def focus(self, css, caret="end"):
         """Gives an entry the focus, in view, its text all selected
         (caret='all') or the caret at its end."""

@@ -98,5 +98,91 @@ class DrawerTextAfterAnEdit(PageTestCase):
                 self.assertEqual(copied(), removed)
 
 
+class DrawerCounts(PageTestCase):
+    """Add adds to the count held; Set the count sets it and says so; a
+    count that is no whole number, or more than a drawer holds of one
+    blade, is refused with the reason and the drawer stays as it was."""
+
+    HELD = "mm:0.050;x3;0.100"
+
+    def change(self, button, thickness, count):
+        b = self.browser
+        b.type("#drawer-thickness", thickness)
+        b.type("#drawer-held", count)
+        b.click(button)
+
+    def test_add_adds_and_set_the_count_sets_it(self):
+        b = self.browser
+        app.open_tool(b, "drawer")
+        app.set_unit(b, "drawer", "mm")
+        b.type("#drawer-paste-text", self.HELD)
+        b.click("#drawer-paste")
+        for button, count, stored, said in [
+            ("#drawer-add", "1", "mm:0.050;x4;0.100", "The stock holds 0.050mm \u00d7 4 now."),
+            ("#drawer-add", "2", "mm:0.050;x6;0.100", "The stock holds 0.050mm \u00d7 6 now."),
+            ("#drawer-set-count", "1", "mm:0.050;0.100", "The stock holds 0.050mm \u00d7 1 now."),
+        ]:
+            with self.subTest(button=button, count=count):
+                self.change(button, "0.05", count)
+                self.assertEqual(b.value("#drawer-copy-text"), stored)
+                self.assertEqual(b.text("#drawer-changed"), said)
+                self.assertFalse(b.visible("#drawer-problem"))
+        for button, count, refused in [
+            ("#drawer-add", "1500", "How many: a whole number from 1 to 999."),
+            ("#drawer-add", "2.5", "How many: a whole number from 1 to 999."),
+            ("#drawer-set-count", "0", "How many: a whole number from 1 to 999."),
+            ("#drawer-add", "999", "That would make 0.050mm \u00d7 1000: a stock holds at most 999 of one shim."),
+        ]:
+            with self.subTest(button=button, count=count):
+                self.change(button, "0.05", count)
+                self.assertEqual(b.text("#drawer-problem").strip(), refused)
+                self.assertEqual(b.text("#drawer-changed"), "")
+                self.assertEqual(b.value("#drawer-copy-text"), "mm:0.050;0.100")
+        # Enter in the count adds, as Add does.
+        b.type("#drawer-held", "2")
+        b.key_enter()
+        self.assertEqual(b.value("#drawer-copy-text"), "mm:0.050;x3;0.100")
+
+
+class DrawerMessages(PageTestCase):
+    def paste(self, text):
+        b = self.browser
+        app.open_tool(b, "drawer")
+        # As a paste puts it in: the whole text at once, line breaks and all.
+        b.js("const t = document.getElementById('drawer-paste-text'); t.value = arguments[0];"
+             "t.dispatchEvent(new Event('input', {bubbles: true}));", text)
+        b.click("#drawer-paste")
+
+    def test_one_message_at_a_time_the_latest(self):
+        b = self.browser
+        self.paste(GOOD)
+        self.assertEqual(b.text("#drawer-pasted"), "The drawer pasted is yours now.")
+        self.paste("hello")
+        self.assertTrue(b.visible("#drawer-paste-problem"))
+        self.assertIn("Your drawer is as it was.", b.text("#drawer-paste-problem"))
+        self.assertEqual([b.text(css) for css in ("#drawer-pasted", "#drawer-copied", "#drawer-changed")],
+                         ["", "", ""])
+        self.assertFalse(b.visible("#drawer-problem"))
+        self.paste(GOOD)
+        self.assertFalse(b.visible("#drawer-paste-problem"))
+
+    def test_a_paste_with_a_blade_a_line_is_read(self):
+        b = self.browser
+        self.paste("mm:0.050\nx2\r\n0.100\n\ninch:0.020\n")
+        self.assertFalse(b.visible("#drawer-paste-problem"))
+        self.assertEqual(b.value("#drawer-copy-text"), "mm:0.050;x2;0.100;inch:0.020")
+
+    def test_escape_closes_the_question(self):
+        b = self.browser
+        self.paste(GOOD)
+        b.select("#drawer-set", "1")
+        b.click("#drawer-start")
+        self.assertTrue(b.visible("#drawer-confirm"))
+        b.key_escape()
+        self.assertFalse(b.visible("#drawer-confirm"))
+        self.assertEqual(b.js("return document.activeElement.id"), "drawer-start")
+        self.assertEqual(b.value("#drawer-copy-text"), GOOD)
+
+
 if __name__ == "__main__":
     unittest.main()

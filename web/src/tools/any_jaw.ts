@@ -353,13 +353,16 @@ export const anyJaw: Tool = {
         const tolerance = toleranceControl(app, 'anyjaw');
 
         // The drawing: a tap on the part's rim picks the high spot, anywhere
-        // else the direction (the entries take the same from the keyboard).
+        // else on the chuck the direction, off it nothing (the entries take
+        // the same from the keyboard).
         const drawingBox = el('div', { id: 'anyjaw-drawing', class: 'chuck' });
         drawingBox.addEventListener('click', (event) => {
             const svg = drawingBox.querySelector('svg');
             if (!svg || !layout)
                 return;
             const picked = layout.picked(pointIn(svg, event.clientX, event.clientY));
+            if (!picked)
+                return;
             if (picked.highSpot)
                 setAngle(highSpot, 'anyJaw.highSpot', picked.degrees);
             else

@@ -49,6 +49,7 @@ const BADGE_RADIUS = 10;
 const BADGE_GAP = 13;
 const LABEL_GAP = 2;
 const EDGE_ROOM = 2;
+const CHUCK_RIM = HALF - EDGE_ROOM; // the chuck's face, where a tap picks the direction
 const AXIS_CROSS = 6;
 const CENTRE_DOT = 2.5;
 const ARROW_HEAD = 10;
@@ -170,10 +171,17 @@ export class ChuckLayout {
         return Math.abs(Math.hypot(at.x - centre.x, at.y - centre.y) - this.partRadius()) <= RIM_REACH;
     }
 
+    // On the chuck's face: within its rim, the circle the drawing's square holds.
+    static onTheChuck(at: Point): boolean {
+        return Math.hypot(at.x - HALF, at.y - HALF) <= CHUCK_RIM;
+    }
+
     // What a tap at a point of the drawing picks: the high spot on the
-    // part's rim, the direction anywhere else.
-    picked(at: Point): { highSpot: boolean; degrees: number } {
+    // part's rim, the direction anywhere else on the chuck; nothing off it
+    // (a corner of the drawing, beside or under it).
+    picked(at: Point): { highSpot: boolean; degrees: number } | null {
         if (this.onTheRim(at)) return { highSpot: true, degrees: ChuckLayout.wholeDegrees(at, this.toScreen(this.drawnCentre())) };
+        if (!ChuckLayout.onTheChuck(at)) return null;
         return { highSpot: false, degrees: ChuckLayout.wholeDegrees(at, { x: HALF, y: HALF }) };
     }
 }
@@ -235,6 +243,7 @@ export function drawChuck(scene: Scene, words: DrawingWords): SVGSVGElement {
     const title = el('title', {}, svg);
     title.textContent = words.title;
     el('rect', { x: 0.5, y: 0.5, width: SIZE - 1, height: SIZE - 1, fill: COLOURS.panel, stroke: COLOURS.frame }, svg);
+    el('circle', { cx: HALF, cy: HALF, r: CHUCK_RIM, fill: 'none', stroke: COLOURS.frame, class: 'chuck-rim' }, svg);
 
     const bodies = layout.bodies();
     const pixels = layout.scale;

@@ -13,7 +13,10 @@ import { noticeView, unitChoice } from '../widgets';
 interface Blade { blade: string; thickness: string; unit: 0 | 1; held: number }
 interface Drawer { blades: Blade[]; count: number; stored: string }
 interface CommonSet { count: number; thinnest: string; thickest: string; stored: string }
-interface Changed { stored?: string; problem?: 'noThickness' | 'heldAlready' | 'full'; blade?: string; held?: number; most?: string }
+interface Changed {
+    stored?: string; problem?: 'noThickness' | 'notACount' | 'tooMany' | 'heldAlready' | 'full';
+    blade?: string; held?: number; most?: string;
+}
 interface Pasted { stored?: string; refused?: 'notStock' | 'notLength' | 'twice' | 'held' | 'full'; item?: string }
 
 const kSetNames = [
@@ -38,6 +41,24 @@ function refusal(pasted: Pasted): string {
     }
 }
 
+// Why a change to a blade's count was refused.
+function countRefusal(next: Changed): string {
+    switch (next.problem) {
+    case 'heldAlready':
+        return tr('kestrova::ui::TShimChart', 'The stock holds %1 \u00d7 %2 already.', next.blade ?? '', next.held ?? 1);
+    case 'full':
+        return tr('kestrova::ui::TShimChart', 'The stock holds %1 different shims, as many as a chart lists: remove one first.', next.most ?? '');
+    case 'notACount':
+        return tr('Web', 'How many: a whole number from 1 to %1.', next.most ?? '');
+    case 'tooMany':
+        return next.blade === undefined
+            ? tr('Web', 'How many: a whole number from 1 to %1.', next.most ?? '')
+            : tr('kestrova::ui::TShimChart', 'That would make %1 \u00d7 %2: a stock holds at most %3 of one shim.', next.blade, next.held ?? 0, next.most ?? '');
+    default:
+        return tr('kestrova::ui::TShimChart', "Give the shim's thickness, more than 0, to add it.");
+    }
+}
+
 export const drawer: Tool = {
     id: 'drawer',
     title: () => tr('Web', 'Your drawer'),
@@ -45,6 +66,19 @@ export const drawer: Tool = {
         const list = el('ul', { class: 'drawer-list', id: 'drawer-blades', 'aria-labelledby': 'drawer-summary' });
         const summary = el('h3', { id: 'drawer-summary' });
         const stockProblem = noticeView('drawer-problem', 'problem');
+        // What the last change did, or why it was refused: one message at a
+        // time, the latest, wherever it is shown.
+        const changed = el('p', { id: 'drawer-changed', role: 'status' });
+        const copied = el('p', { id: 'drawer-copied', 'aria-live': 'polite' });
+        const pasteProblem = noticeView('drawer-paste-problem', 'problem');
+        const pasted = el('p', { id: 'drawer-pasted', 'aria-live': 'polite' });
+        const tell = (where: 'stock' | 'changed' | 'copied' | 'paste' | 'pasted', lines: string[]) => {
+            stockProblem.show(where === 'stock' ? lines : []);
+            setText(changed, where === 'changed' ? lines.join(' ') : '');
+            setText(copied, where === 'copied' ? lines.join(' ') : '');
+            pasteProblem.show(where === 'paste' ? lines : []);
+            setText(pasted, where === 'pasted' ? lines.join(' ') : '');
+        };
         const show = () => {
             const now = app.core.call<Drawer>('kestrova_drawer', app.drawer(), app.unit());
             setText(summary, trn('Web', 'Your drawer: %n blade(s)', now.count));
@@ -57,7 +91,7 @@ export const drawer: Tool = {
                 remove.addEventListener('click', () => {
                     const next = app.core.call<Changed>('kestrova_drawer_remove', app.drawer(), index, app.unit());
                     app.setDrawer(next.stored!);
-                    stockProblem.show([]);
+                    tell('changed', []);
                     // The focus stays in the list, on the blade that took its place.
                     (document.getElementById(`drawer-remove-${index}`) ?? document.getElementById(`drawer-remove-${index - 1}`) ?? document.getElementById('drawer-thickness'))?.focus();
                 });
@@ -70,27 +104,35 @@ export const drawer: Tool = {
         // Adding: the blade typed is of the tools' unit, as many as given.
         const thickness = decimalEntry(app, {
             id: 'drawer-thickness', key: 'drawer.thickness',
-            label: tr('ShimChart', 'Shim thickness to add'), onInput: () => stockProblem.show([]),
+            label: tr('ShimChart', 'Shim thickness to add'), onInput: () => tell('stock', []),
         });
-        const held = el('input', { id: 'drawer-held', type: 'number', inputmode: 'numeric', min: '1', max: '999', step: '1', class: 'entry' });
+        const held = el('input', { id: 'drawer-held', type: 'text', inputmode: 'numeric', autocomplete: 'off', enterkeyhint: 'done', class: 'entry' });
         held.value = app.number('drawer.held') || '1';
-        held.addEventListener('input', () => app.setNumber('drawer.held', held.value));
-        const add = el('button', { type: 'button', id: 'drawer-add' }, tr('ShimChart', 'Add'));
-        add.addEventListener('click', () => {
-            const count = Math.trunc(Number(held.value));
-            const next = app.core.call<Changed>('kestrova_drawer_add', app.drawer(), thickness.value(),
-                app.unit(), Number.isFinite(count) && count >= 1 ? Math.min(count, 999) : 1);
-            if (next.stored !== undefined) {
-                stockProblem.show([]);
-                app.setDrawer(next.stored);
+        held.addEventListener('input', () => { app.setNumber('drawer.held', held.value); tell('stock', []); });
+        // Add puts as many again in the drawer; Set count says how many it
+        // holds. A count that is no whole number, or more than a drawer
+        // holds of one blade, is refused with the reason.
+        const change = (how: 'kestrova_drawer_add' | 'kestrova_drawer_set') => {
+            const next = app.core.call<Changed>(how, app.drawer(), thickness.value(), app.unit(), held.value);
+            if (next.stored === undefined) {
+                tell('stock', [countRefusal(next)]);
                 return;
             }
-            stockProblem.show([next.problem === 'heldAlready'
-                ? tr('kestrova::ui::TShimChart', 'The stock holds %1 \u00d7 %2 already.', next.blade ?? '', next.held ?? 1)
-                : next.problem === 'full'
-                    ? tr('kestrova::ui::TShimChart', 'The stock holds %1 different shims, as many as a chart lists: remove one first.', next.most ?? '')
-                    : tr('kestrova::ui::TShimChart', "Give the shim's thickness, more than 0, to add it.")]);
-        });
+            app.setDrawer(next.stored);
+            tell('changed', [tr('Web', 'The stock holds %1 \u00d7 %2 now.', next.blade ?? '', next.held ?? 1)]);
+        };
+        const add = el('button', { type: 'button', id: 'drawer-add' }, tr('ShimChart', 'Add'));
+        add.addEventListener('click', () => change('kestrova_drawer_add'));
+        const setCount = el('button', { type: 'button', id: 'drawer-set-count', class: 'secondary' }, tr('Web', 'Set the count'));
+        setCount.addEventListener('click', () => change('kestrova_drawer_set'));
+        // Enter in the thickness or the count adds, as on the desktop.
+        for (const entry of [thickness.input, held])
+            entry.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter' && !event.isComposing) {
+                    event.preventDefault();
+                    change('kestrova_drawer_add');
+                }
+            });
 
         // Starting from a common set: asked first when the drawer holds anything.
         let sets: CommonSet[] = [];
@@ -126,6 +168,13 @@ export const drawer: Tool = {
             const yes = el('button', { type: 'button', id: 'drawer-confirm-yes' }, tr('Web', 'Replace'));
             const no = el('button', { type: 'button', id: 'drawer-confirm-no', class: 'secondary' }, tr('Web', 'Keep my drawer'));
             const close = () => { confirm.hidden = true; confirm.replaceChildren(); start.focus(); };
+            // Escape answers the question as Keep my drawer does.
+            confirm.onkeydown = (event) => {
+                if (event.key === 'Escape') {
+                    event.preventDefault();
+                    close();
+                }
+            };
             yes.addEventListener('click', () => { app.setDrawer(set.stored); close(); });
             no.addEventListener('click', close);
             fill(confirm,
@@ -139,30 +188,27 @@ export const drawer: Tool = {
         // Copying out and pasting in, as the desktop stores its stock.
         const copyText = el('textarea', { id: 'drawer-copy-text', readonly: true, rows: '3' });
         const copy = el('button', { type: 'button', id: 'drawer-copy', class: 'secondary' }, tr('ShimChart', 'Copy'));
-        const copied = el('p', { id: 'drawer-copied', 'aria-live': 'polite' });
         copy.addEventListener('click', async () => {
             copyText.select();
             try {
                 await navigator.clipboard.writeText(copyText.value);
-                setText(copied, tr('Web', 'Copied.'));
+                tell('copied', [tr('Web', 'Copied.')]);
             } catch {
-                setText(copied, tr('Web', 'Selected: copy it with the menu or Ctrl+C.'));
+                tell('copied', [tr('Web', 'Selected: copy it with the menu or Ctrl+C.')]);
             }
         });
         const pasteText = el('textarea', { id: 'drawer-paste-text', rows: '3', spellcheck: 'false', autocapitalize: 'off' });
         pasteText.value = app.number('drawer.paste');
-        pasteText.addEventListener('input', () => { app.setNumber('drawer.paste', pasteText.value); pasteProblem.show([]); });
+        pasteText.addEventListener('input', () => { app.setNumber('drawer.paste', pasteText.value); tell('paste', []); });
         const paste = el('button', { type: 'button', id: 'drawer-paste' }, tr('Web', 'Use this drawer'));
-        const pasteProblem = noticeView('drawer-paste-problem', 'problem');
         paste.addEventListener('click', () => {
-            const pasted = app.core.call<Pasted>('kestrova_drawer_paste', pasteText.value);
-            if (pasted.stored === undefined) {
-                pasteProblem.show([refusal(pasted), tr('Web', 'Your drawer is as it was.')]);
+            const read = app.core.call<Pasted>('kestrova_drawer_paste', pasteText.value);
+            if (read.stored === undefined) {
+                tell('paste', [refusal(read), tr('Web', 'Your drawer is as it was.')]);
                 return;
             }
-            pasteProblem.show([]);
-            app.setDrawer(pasted.stored);
-            setText(copied, tr('Web', 'The drawer pasted is yours now.'));
+            app.setDrawer(read.stored);
+            tell('pasted', [tr('Web', 'The drawer pasted is yours now.')]);
         });
 
         // What changes the drawer first, then its blades: a keyboard reaches
@@ -174,8 +220,9 @@ export const drawer: Tool = {
                     el('div', { class: 'add' },
                         thickness.row,
                         el('div', { class: 'field' }, el('label', { for: held.id }, tr('ShimChart', 'How many of the shim')), held)),
-                    el('div', { class: 'buttons' }, add),
+                    el('div', { class: 'buttons' }, add, setCount),
                     stockProblem.box,
+                    changed,
                     el('div', { class: 'field' },
                         el('label', { for: setChoice.id }, tr('ShimChart', 'Start the stock from a common set')), setChoice, setShown),
                     el('div', { class: 'buttons' }, start),
@@ -186,7 +233,8 @@ export const drawer: Tool = {
                     copied,
                     el('div', { class: 'field' }, el('label', { for: pasteText.id }, tr('Web', 'A drawer to paste in')), pasteText),
                     el('div', { class: 'buttons' }, paste),
-                    pasteProblem.box),
+                    pasteProblem.box,
+                    pasted),
                 el('section', { 'aria-labelledby': 'drawer-summary' }, summary, list)),
         );
         app.listen(() => {
