@@ -3,21 +3,28 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace kestrova::ui {
@@ -25,6 +32,8 @@ namespace kestrova::ui {
 namespace {
 
 constexpr int kPrintResolution = 600;
+// Printing that takes longer than this shows its progress.
+constexpr int kProgressAfterMs = 500;
 const QMarginsF kMargins(15, 15, 15, 15); // mm
 
 // A table as laid out in a document: where its heading starts, where each
@@ -82,6 +91,33 @@ void paintBand(QPainter &painter, QTextDocument &document, double from, double t
     painter.restore();
 }
 
+// A document laid out on a thread of its own, handed to the window's
+// thread when done; one the window has stopped waiting for is dropped.
+struct LaidOut {
+    std::mutex mutex;
+    bool abandoned = false;
+    std::unique_ptr<QTextDocument> document;
+};
+
+// The document laid out at `width`, for a device of that resolution: a
+// thousand rows' table takes seconds.
+std::unique_ptr<QTextDocument> layOut(const QString &html, const QFont &font, QSize dpi, double width)
+{
+    // An image of the device's resolution stands in for it: the device
+    // itself may be gone before a cancelled layout ends.
+    QImage resolution(1, 1, QImage::Format_RGB32);
+    resolution.setDotsPerMeterX(qRound(dpi.width() / 0.0254));
+    resolution.setDotsPerMeterY(qRound(dpi.height() / 0.0254));
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&resolution);
+    document->setDefaultFont(font);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    document->documentLayout()->documentSize(); // laid out here, not later in the window's thread
+    document->documentLayout()->setPaintDevice(nullptr);
+    return document;
+}
+
 } // namespace
 
 std::vector<PrintedPage> breakIntoPages(double pageHeight, double head, const std::vector<TableBands> &tables)
@@ -130,11 +166,12 @@ std::vector<PrintedPage> breakIntoPages(double pageHeight, double head, const st
     return pages;
 }
 
-void printTables(QTextDocument &document, QPagedPaintDevice &device)
+bool printTables(QTextDocument &document, QPagedPaintDevice &device, const PageProgress &progress)
 {
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     document.documentLayout()->setPaintDevice(&device);
-    document.setTextWidth(page.width()); // one long page, broken here
+    if (document.textWidth() != page.width()) // setting it lays the whole document out again
+        document.setTextWidth(page.width());  // one long page, broken here
     const std::vector<TableAt> at = tablesIn(document);
 
     std::vector<TableBands> bands;
@@ -155,6 +192,8 @@ void printTables(QTextDocument &document, QPagedPaintDevice &device)
     QPainter painter(&device);
     const std::vector<PrintedPage> pages = breakIntoPages(page.height(), head, bands);
     for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (progress && !progress(p, pages.size()))
+            return false;
         if (p > 0)
             device.newPage();
         double y = 0;
@@ -176,6 +215,58 @@ void printTables(QTextDocument &document, QPagedPaintDevice &device)
             y += to - from;
         }
     }
+    return true;
+}
+
+bool printTablesShowingProgress(QWidget *window, QPagedPaintDevice &device, const QString &html, const QFont &font)
+{
+    QProgressDialog progress(window);
+    progress.setObjectName(QStringLiteral("PrintingProgress"));
+    progress.setWindowTitle(window->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressAfterMs);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    //: Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF
+    progress.setLabelText(QCoreApplication::translate("PaperOutput", "Laying out the pages\u2026"));
+    progress.setRange(0, 0); // as long as it takes
+    progress.setValue(0);    // shown once the layout has taken a while
+
+    const double width = device.pageLayout().paintRectPixels(device.logicalDpiX()).width();
+    const QSize dpi(device.logicalDpiX(), device.logicalDpiY());
+    auto laidOut = std::make_shared<LaidOut>();
+    QThread *const mainThread = QThread::currentThread();
+    QThread *worker = QThread::create([laidOut, html, font, dpi, width, mainThread] {
+        std::unique_ptr<QTextDocument> document = layOut(html, font, dpi, width);
+        const std::lock_guard lock(laidOut->mutex);
+        if (laidOut->abandoned)
+            return; // dropped here, on the thread that made it
+        document->moveToThread(mainThread);
+        laidOut->document = std::move(document);
+    });
+    QEventLoop waiting;
+    QObject::connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec();
+    std::unique_ptr<QTextDocument> document;
+    {
+        const std::lock_guard lock(laidOut->mutex);
+        laidOut->abandoned = true;
+        document = std::move(laidOut->document);
+    }
+    if (progress.wasCanceled() || !document)
+        return false;
+
+    return printTables(*document, device, [&progress](std::size_t page, std::size_t pages) {
+        //: Shown while the pages of a long shim chart are printed or saved as a PDF
+        progress.setLabelText(
+            QCoreApplication::translate("PaperOutput", "Page %1 of %2\u2026").arg(page + 1).arg(pages));
+        progress.setMaximum(static_cast<int>(pages));
+        progress.setValue(static_cast<int>(page)); // the window answers, Cancel among the rest
+        return !progress.wasCanceled();
+    });
 }
 
 QPageSize localPageSize()
@@ -195,7 +286,8 @@ void printThroughDialog(
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    paint(printer);
+    if (!paint(printer))
+        printer.abort(); // nothing of it printed, where the system can still take it back
 }
 
 std::optional<QString> askPdfPath(QWidget *parent, const QString &lastFolder, const QString &fileName)
@@ -216,7 +308,7 @@ std::optional<QString> askPdfPath(QWidget *parent, const QString &lastFolder, co
     return dialog.selectedFiles().constFirst();
 }
 
-void writePdf(const QString &path, const QPageSize &pageSize, const QString &title, const PagePainter &paint)
+bool writePdf(const QString &path, const QPageSize &pageSize, const QString &title, const PagePainter &paint)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -230,12 +322,16 @@ void writePdf(const QString &path, const QPageSize &pageSize, const QString &tit
         writer.setResolution(kPrintResolution);
         writer.setPageSize(pageSize);
         writer.setPageMargins(kMargins, QPageLayout::Millimeter);
-        paint(writer);
+        if (!paint(writer)) {
+            file.cancelWriting(); // the file the user chose stays as it was
+            return false;
+        }
     }
     if (!file.commit())
         throw std::runtime_error(QCoreApplication::translate("PaperOutput", "Cannot save %1: %2")
                                      .arg(path, file.errorString())
                                      .toStdString());
+    return true;
 }
 
 } // namespace kestrova::ui

@@ -2,6 +2,7 @@
 
 #include "click_handler.h"
 #include "event_guard.h"
+#include "grow_to_fit.h"
 #include "help.h"
 #include "paper_output.h"
 #include "stack_tolerance_choice.h"
@@ -158,6 +159,7 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     : QDialog(parent), ui(std::make_unique<Ui::ShimChart>()), m_stackSource(stackFromStock)
 {
     ui->setupUi(this);
+    scrollWhereTheScreenEnds(this);
     m_moreStacksInView = new QTimer(this);
     m_moreStacksInView->setSingleShot(true);
     m_moreStacksInView->setInterval(0);
@@ -176,7 +178,8 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     NiceSettings1->setStoreLocations(stores);
 
     attachHandlers();
-    FormCreate(this); // errors reach whoever opens the chart
+    FormCreate(this);           // errors reach whoever opens the chart
+    growToFitItsContents(this); // no larger than the screen, at any scale: past that the contents scroll
 }
 
 TShimChart::~TShimChart()
@@ -283,6 +286,7 @@ void TShimChart::changeEvent(QEvent *event)
         showInfo();
         showOffsets();
         showPackings();
+        growToFitItsContents(this); // the words of another language
     }
     QDialog::changeEvent(event);
 }
@@ -316,14 +320,23 @@ void TShimChart::showOffsets()
     fillTable(
         ui->tOffsets, offsetColumns(m_page.unitIndex) + stackColumns(m_page.unitIndex), m_page.byOffset.size(),
         [&](std::size_t r) { return offsetRowCells(m_page, r, format); }, kStackColumn);
-    // Each column as wide as what it shows, the stack's as long as it is
-    // (the table scrolls across for one longer than the window is wide).
+    // Each column of numbers as wide as what it shows, never narrower than
+    // its title, whatever the language; the stack's takes the room left,
+    // so that the offset the stack gives is always in view beside it. A
+    // stack longer than that room is shortened in its middle, its total
+    // kept, and shown whole as the cell's tip.
     QHeaderView *header = ui->tOffsets->horizontalHeader();
-    // Never narrower than its title either, whatever the language: no
-    // section is stretched or squeezed to the window.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kStackColumn, QHeaderView::Stretch);
     header->setStretchLastSection(false);
     header->setResizeContentsPrecision(0); // measured on the rows in view alone
+    ui->tOffsets->setTextElideMode(Qt::ElideMiddle);
+    int columns = 0;
+    for (int c = 0; c < ui->tOffsets->columnCount(); ++c)
+        columns += c == kStackColumn ? header->sectionSizeHint(c)
+                                     : std::max(header->sectionSizeHint(c), ui->tOffsets->sizeHintForColumn(c));
+    ui->tOffsets->setMinimumWidth(
+        columns + ui->tOffsets->verticalScrollBar()->sizeHint().width() + 2 * ui->tOffsets->frameWidth());
     showStacksInView();
 }
 
@@ -376,6 +389,7 @@ void TShimChart::showStacksInView()
         const QStringList cells = stackCells(row, m_page.stackByOffset[i], m_page.unitIndex, format);
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             setCellText(table->item(r, kStackColumn + c), cells[c]);
+        table->item(r, kStackColumn)->setToolTip(cells.constFirst()); // whole, where the cell is too narrow
     }
 }
 
@@ -389,6 +403,7 @@ void TShimChart::restack()
         m_page.stackByOffset[i].reset();
         for (int c = kStackColumn; c < table->columnCount(); ++c)
             setCellText(table->item(static_cast<int>(i), c), QString());
+        table->item(static_cast<int>(i), kStackColumn)->setToolTip(QString());
     }
     showStacksInView();
 }
@@ -624,22 +639,20 @@ void TShimChart::bPrintClick(QObject *)
     printThroughDialog(this, windowTitle(),
         tr("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere."),
         [this](QPagedPaintDevice &device) {
-            if (workOutEveryRow()) // cancelled, no page is started: nothing goes to the printer
-                printChart(device);
+            // Cancelled while the stacks are worked out, no page is started; while
+            // the pages are, the print job is aborted.
+            return workOutEveryRow() && printChart(device);
         });
 }
 
-void TShimChart::printChart(QPagedPaintDevice &device) const
+bool TShimChart::printChart(QPagedPaintDevice &device)
 {
     // Laid out on the page itself, in points, so the chart reads the same
     // on any page size and at any resolution.
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&device);
     QFont font = this->font();
     font.setPointSizeF(10);
-    document.setDefaultFont(font);
-    document.setHtml(chartAsHtml(wholePage(), userNumberFormat(), QDate::currentDate()));
-    printTables(document, device);
+    return printTablesShowingProgress(
+        this, device, chartAsHtml(wholePage(), userNumberFormat(), QDate::currentDate()), font);
 }
 
 void TShimChart::bSavePdfClick(QObject *)
@@ -648,14 +661,15 @@ void TShimChart::bSavePdfClick(QObject *)
     const std::optional<QString> path = askPdfPath(this, m_pdfFolder, tr("Shim chart.pdf"));
     if (!path || !workOutEveryRow()) // cancelled, no file is written
         return;
-    saveAsPdf(*path, localPageSize());
+    if (!saveAsPdf(*path, localPageSize()))
+        return; // cancelled while the pages were painted: the file is as it was
     m_pdfFolder = QFileInfo(*path).absolutePath();
     saveSettings();
 }
 
-void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const
+bool TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize)
 {
-    writePdf(path, pageSize, tr("Shim chart"), [this](QPagedPaintDevice &device) { printChart(device); });
+    return writePdf(path, pageSize, tr("Shim chart"), [this](QPagedPaintDevice &device) { return printChart(device); });
 }
 
 QPageSize TShimChart::localPageSize() { return ui::localPageSize(); }
