@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QImage>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,8 +23,7 @@
 #include <QThread>
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
+#include <atomic>
 #include <stdexcept>
 
 namespace kestrova::ui {
@@ -89,33 +88,6 @@ void paintBand(QPainter &painter, QTextDocument &document, double from, double t
     painter.translate(0, y - from);
     document.drawContents(&painter, QRectF(0, from, document.textWidth(), to - from));
     painter.restore();
-}
-
-// A document laid out on a thread of its own, handed to the window's
-// thread when done; one the window has stopped waiting for is dropped.
-struct LaidOut {
-    std::mutex mutex;
-    bool abandoned = false;
-    std::unique_ptr<QTextDocument> document;
-};
-
-// The document laid out at `width`, for a device of that resolution: a
-// thousand rows' table takes seconds.
-std::unique_ptr<QTextDocument> layOut(const QString &html, const QFont &font, QSize dpi, double width)
-{
-    // An image of the device's resolution stands in for it: the device
-    // itself may be gone before a cancelled layout ends.
-    QImage resolution(1, 1, QImage::Format_RGB32);
-    resolution.setDotsPerMeterX(qRound(dpi.width() / 0.0254));
-    resolution.setDotsPerMeterY(qRound(dpi.height() / 0.0254));
-    auto document = std::make_unique<QTextDocument>();
-    document->documentLayout()->setPaintDevice(&resolution);
-    document->setDefaultFont(font);
-    document->setHtml(html);
-    document->setTextWidth(width);
-    document->documentLayout()->documentSize(); // laid out here, not later in the window's thread
-    document->documentLayout()->setPaintDevice(nullptr);
-    return document;
 }
 
 } // namespace
@@ -230,43 +202,54 @@ bool printTablesShowingProgress(QWidget *window, QPagedPaintDevice &device, cons
     //: Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF
     progress.setLabelText(QCoreApplication::translate("PaperOutput", "Laying out the pages\u2026"));
     progress.setRange(0, 0); // as long as it takes
-    progress.setValue(0);    // shown once the layout has taken a while
+    progress.setValue(0);    // shown once the work has taken a while
 
-    const double width = device.pageLayout().paintRectPixels(device.logicalDpiX()).width();
-    const QSize dpi(device.logicalDpiX(), device.logicalDpiY());
-    auto laidOut = std::make_shared<LaidOut>();
-    QThread *const mainThread = QThread::currentThread();
-    QThread *worker = QThread::create([laidOut, html, font, dpi, width, mainThread] {
-        std::unique_ptr<QTextDocument> document = layOut(html, font, dpi, width);
-        const std::lock_guard lock(laidOut->mutex);
-        if (laidOut->abandoned)
-            return; // dropped here, on the thread that made it
-        document->moveToThread(mainThread);
-        laidOut->document = std::move(document);
+    // The document is laid out and painted on a thread of its own (a text
+    // laid out keeps the fonts of the thread that laid it out), while this
+    // one keeps the window answering and the dialog counting the pages.
+    // The device is the thread's alone until it ends.
+    std::atomic<bool> stop{false};
+    bool printed = false;
+    QThread *worker = QThread::create([&] {
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&device);
+        document.setDefaultFont(font);
+        document.setHtml(html);
+        if (stop)
+            return;
+        printed = printTables(document, device, [&](std::size_t page, std::size_t pages) {
+            QMetaObject::invokeMethod(
+                &progress,
+                [&progress, page, pages] {
+                    //: Shown while the pages of a long shim chart are printed or saved as a PDF
+                    progress.setLabelText(
+                        QCoreApplication::translate("PaperOutput", "Page %1 of %2\u2026").arg(page + 1).arg(pages));
+                    progress.setMaximum(static_cast<int>(pages));
+                    progress.setValue(static_cast<int>(page));
+                },
+                Qt::QueuedConnection);
+            return !stop;
+        });
     });
     QEventLoop waiting;
     QObject::connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    bool stopping = false;
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, [&] {
+        stop = true;
+        // Nothing else starts in the moment the work takes to stop.
+        stopping = true;
+        window->setEnabled(false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    });
     worker->start();
     waiting.exec();
-    std::unique_ptr<QTextDocument> document;
-    {
-        const std::lock_guard lock(laidOut->mutex);
-        laidOut->abandoned = true;
-        document = std::move(laidOut->document);
+    worker->wait();
+    delete worker;
+    if (stopping) {
+        QGuiApplication::restoreOverrideCursor();
+        window->setEnabled(true);
     }
-    if (progress.wasCanceled() || !document)
-        return false;
-
-    return printTables(*document, device, [&progress](std::size_t page, std::size_t pages) {
-        //: Shown while the pages of a long shim chart are printed or saved as a PDF
-        progress.setLabelText(
-            QCoreApplication::translate("PaperOutput", "Page %1 of %2\u2026").arg(page + 1).arg(pages));
-        progress.setMaximum(static_cast<int>(pages));
-        progress.setValue(static_cast<int>(page)); // the window answers, Cancel among the rest
-        return !progress.wasCanceled();
-    });
+    return printed && !stop;
 }
 
 QPageSize localPageSize()

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -311,6 +313,7 @@ void TShimChart::showOffsets()
                       .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat())));
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
+    growToFitItsContents(this); // the table takes the line's room now, not once the window gets to it
     if (!problem.isEmpty())
         return; // the table keeps the last range that worked
 
@@ -320,23 +323,44 @@ void TShimChart::showOffsets()
     fillTable(
         ui->tOffsets, offsetColumns(m_page.unitIndex) + stackColumns(m_page.unitIndex), m_page.byOffset.size(),
         [&](std::size_t r) { return offsetRowCells(m_page, r, format); }, kStackColumn);
-    // Each column of numbers as wide as what it shows, never narrower than
-    // its title, whatever the language; the stack's takes the room left,
-    // so that the offset the stack gives is always in view beside it. A
-    // stack longer than that room is shortened in its middle, its total
-    // kept, and shown whole as the cell's tip.
-    QHeaderView *header = ui->tOffsets->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(kStackColumn, QHeaderView::Stretch);
+    // Each column of numbers as wide as the widest it holds, never narrower
+    // than its title, whatever the language and the rows in view (the
+    // numbers grow down the chart: the first row and the last say it); the
+    // stack's takes the room left, so that the offset the stack gives is
+    // always in view beside it. A stack longer than that room is shortened
+    // in its middle, its total kept, and shown whole as the cell's tip.
+    QTableWidget *table = ui->tOffsets;
+    QHeaderView *header = table->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setResizeContentsPrecision(0); // measured on the rows in view alone
-    ui->tOffsets->setTextElideMode(Qt::ElideMiddle);
+    table->setTextElideMode(Qt::ElideMiddle);
+    QFont italic = table->font();
+    italic.setItalic(true);
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+    const int fallsThrough = QFontMetrics(italic).horizontalAdvance(fallsThroughText()) + margins;
+    const auto widestOf = [&](int column) {
+        int widest = header->sectionSizeHint(column);
+        for (const int r : {0, table->rowCount() - 1}) {
+            const QString text = table->item(r, column)->text();
+            widest = std::max(widest,
+                text == fallsThroughText() ? fallsThrough : table->fontMetrics().horizontalAdvance(text) + margins);
+        }
+        return widest;
+    };
     int columns = 0;
-    for (int c = 0; c < ui->tOffsets->columnCount(); ++c)
-        columns += c == kStackColumn ? header->sectionSizeHint(c)
-                                     : std::max(header->sectionSizeHint(c), ui->tOffsets->sizeHintForColumn(c));
-    ui->tOffsets->setMinimumWidth(
-        columns + ui->tOffsets->verticalScrollBar()->sizeHint().width() + 2 * ui->tOffsets->frameWidth());
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (c == kStackColumn) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            columns += header->sectionSizeHint(c);
+            continue;
+        }
+        // The stack's offset is never far from the row's own, or falls through.
+        const int width =
+            c > kStackColumn ? std::max({header->sectionSizeHint(c), widestOf(0), fallsThrough}) : widestOf(c);
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, width);
+        columns += width;
+    }
+    table->setMinimumWidth(columns + table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
     showStacksInView();
 }
 
@@ -533,6 +557,7 @@ void TShimChart::showStockProblem(const QString &problem)
 {
     ui->lStockProblem->setText(problem);
     ui->lStockProblem->setVisible(!problem.isEmpty());
+    growToFitItsContents(this);
 }
 
 void TShimChart::ShimChange(QObject *) { showStockProblem(QString()); }

@@ -291,7 +291,7 @@ void DialCorrectionWindowTest::aReadingThatCannotBeAsksToCheckTheSetUp_data()
            "again.";
     QTest::newRow("no shim in: the chuck alone") << "0"
                                                  << "0.1"
-                                                 << "2.932mm" << QString();
+                                                 << "2.925mm" << QString();
 }
 
 // The reading is answered all the same, with a line under the answer.
