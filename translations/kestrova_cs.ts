@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Uložit seřizovací kartu jako PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Zkontrolujte upnutí</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -360,6 +364,16 @@ Autor nezaručuje, že:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>Soubor %1 nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Rozvrhují se stránky…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Stránka %1 z %2…</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1317,11 @@ Požadovaná excentricita %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Bez podložky vyosí samotné sklíčidlo obrobek o %1 směrem od podložené čelisti, víc než požadovaných %2: žádná podložka pod touto čelistí tuto excentricitu nedá.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>Použitá podložka sama dává excentricitu %1 a odečet staví obrobek na %2: to nemůže být. Zkontrolujte upnutí (podložku, čelist, pod kterou je, úchylkoměr na obrobku) a odečtěte znovu.</translation>
     </message>
 </context>
 <context>

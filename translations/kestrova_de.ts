@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Einrichtekarte als PDF speichern</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Aufspannung prüfen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -364,6 +368,16 @@ Der Autor übernimmt keine Gewähr dafür,
     <message>
         <source>Cannot save %1: %2</source>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Die Seiten werden gesetzt…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Seite %1 von %2…</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1319,11 @@ Gewünschter Versatz %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Ohne Beilage versetzt schon das Futter allein das Werkstück um %1, weg von der unterlegten Backe, weiter als die gewünschten %2: Keine Beilage unter dieser Backe ergibt den Versatz.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>Die verwendete Beilage allein ergibt einen Versatz von %1, und die Messung setzt das Werkstück auf %2: Das kann nicht sein. Prüfen Sie die Aufspannung (die Beilage, die Backe darüber, die Messuhr am Werkstück) und messen Sie erneut.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Guardar una ficha de montaje como PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Compruebe el montaje</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -362,6 +366,16 @@ El autor no garantiza que:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Componiendo las páginas…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Página %1 de %2…</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1317,11 @@ Excentricidad deseada %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Sin calza, el plato por sí solo descentra la pieza %1, alejándola de la garra calzada, más que los %2 deseados: ninguna calza en esta garra puede dar la excentricidad.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>La calza usada da por sí sola una excentricidad de %1, y la lectura pone la pieza en %2: eso no puede ser. Compruebe el montaje (la calza, la garra sobre ella, el comparador en la pieza) y vuelva a leer el comparador.</translation>
     </message>
 </context>
 <context>

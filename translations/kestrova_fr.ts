@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Enregistrer une fiche de montage en PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Vérifiez le montage</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -362,6 +366,16 @@ L&apos;auteur ne garantit pas&#xa0;:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Mise en page…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Page %1 sur %2…</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1317,11 @@ Excentration voulue %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Sans cale, le mandrin seul décentre la pièce de %1, à l&apos;opposé du mors calé, au-delà des %2 voulus&#xa0;: aucune cale sous ce mors ne peut donner l&apos;excentration.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>La cale utilisée donne à elle seule une excentration de %1, et la lecture place la pièce à %2&#xa0;: c&apos;est impossible. Vérifiez le montage (la cale, le mors sous lequel elle est, le comparateur sur la pièce) et relisez le comparateur.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Salva una scheda di piazzamento come PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Controlla il montaggio</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -362,6 +366,16 @@ L&apos;autore non garantisce che:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Impaginazione…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Pagina %1 di %2…</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1317,11 @@ Eccentricità voluta %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Senza spessore il mandrino da solo porta il pezzo %1 fuori centro, dalla parte opposta alla griffa spessorata, oltre i %2 voluti: nessuno spessore sotto questa griffa può dare l&apos;eccentricità.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>Lo spessore usato dà da solo un&apos;eccentricità di %1, e la lettura pone il pezzo a %2: non può essere. Controlla il montaggio (lo spessore, la griffa sotto cui sta, il comparatore sul pezzo) e rileggi il comparatore.</translation>
     </message>
 </context>
 <context>

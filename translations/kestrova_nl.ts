@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Opspankaart opslaan als PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Controleer de opspanning</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -364,6 +368,16 @@ De auteur garandeert niet dat:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>%1 kan niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>De pagina&apos;s worden opgemaakt…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Pagina %1 van %2…</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1319,11 @@ Gewenste excentriciteit %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden, weg van de bek met het vulplaatje, verder dan de gewenste %2: geen vulplaatje onder deze bek kan die excentriciteit geven.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>Het gebruikte vulplaatje geeft op zichzelf een excentriciteit van %1, en de meting zet het werkstuk op %2: dat kan niet. Controleer de opspanning (het vulplaatje, de klauw waaronder het zit, de meetklok op het werkstuk) en meet opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Zapisz kartę zamocowania jako PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Sprawdź zamocowanie</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -362,6 +366,16 @@ Autor nie gwarantuje, że:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Układanie stron…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Strona %1 z %2…</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1319,11 @@ Zadany mimośród %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Bez podkładki sam uchwyt przesuwa przedmiot o %1 od osi, w stronę przeciwną do szczęki z podkładką, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>Użyta podkładka sama daje mimośród %1, a odczyt stawia przedmiot na %2: to niemożliwe. Sprawdź zamocowanie (podkładkę, szczękę, pod którą leży, czujnik na przedmiocie) i odczytaj czujnik ponownie.</translation>
     </message>
 </context>
 <context>

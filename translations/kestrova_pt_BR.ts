@@ -118,6 +118,10 @@
         <source>Save a set-up card as PDF</source>
         <translation>Salvar uma ficha de montagem como PDF</translation>
     </message>
+    <message>
+        <source>Check the set-up</source>
+        <translation>Verifique a montagem</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -361,6 +365,16 @@ O autor não garante que:
     <message>
         <source>Cannot save %1: %2</source>
         <translation>Não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <extracomment>Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF</extracomment>
+        <translation>Diagramando as páginas…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <extracomment>Shown while the pages of a long shim chart are printed or saved as a PDF</extracomment>
+        <translation>Página %1 de %2…</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1316,11 @@ Excentricidade desejada %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Sem calço, a placa sozinha já desloca a peça %1 do centro, para longe da castanha calçada, mais do que os %2 desejados: nenhum calço sob esta castanha pode dar a excentricidade.</translation>
+    </message>
+    <message>
+        <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
+        <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
+        <translation>O calço usado dá sozinho uma excentricidade de %1, e a leitura põe a peça em %2: isso não pode ser. Verifique a montagem (o calço, a castanha sobre ele, o relógio na peça) e leia o relógio de novo.</translation>
     </message>
 </context>
 <context>

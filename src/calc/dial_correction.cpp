@@ -44,6 +44,9 @@ DialCorrection correctFromDial(const PartInJaws &part, const DialReading &dial)
     result.chuckError = ext::roundToCount(error);
     const Extended corrected = ext::sub(static_cast<Extended>(dial.wantedOffset), error);
     result.correctedOffset = ext::roundToCount(corrected);
+    // The reading is twice the offset the part runs at.
+    result.readingCannotBe =
+        *offsetOfShimUsed > 0 && (dial.reading < *offsetOfShimUsed || dial.reading / 4 >= *offsetOfShimUsed);
 
     const Extended readingWanted = ext::mul(2, static_cast<Extended>(dial.wantedOffset));
     if (ext::sub(static_cast<Extended>(dial.reading), readingWanted) <= kReadingThatGivesTheOffset

@@ -59,6 +59,14 @@ struct DialCorrection {
     // high spot taken in line with this jaw, opposite it; nothing where
     // those would not hold the part either.
     std::optional<JawShims> onTheOtherJaws;
+    // The reading cannot be as the set-up is given: with a shim in, the
+    // part runs at less than half the offset that shim gives, or at twice
+    // it or more (a 3 mm shim in and a reading of 0; a chuck's error
+    // larger than the shim itself). A chuck and a shim are never that far
+    // out; a dial off the part's axis, another shim or another jaw packed
+    // are. The answer stands, worked out as for any reading, but the
+    // set-up is worth checking before anything is cut.
+    bool readingCannotBe = false;
 
     // The outcomes that answer with a shim.
     bool givesShim() const

@@ -218,6 +218,15 @@ std::string noShimGivesIt(const Request &request, const calc::DialCorrection &fo
     return text + "\n";
 }
 
+// correct: answered all the same, a reading the set-up cannot give asks for a check.
+std::string readingCannotBe(const Request &request, const calc::DialCorrection &found)
+{
+    return "The shim used gives an offset of " + numberWithMark(found.shown.shimPacksFor, request.unit)
+        + " by itself, and the reading puts the part at " + numberWithMark(found.shown.runsAt, request.unit)
+        + ": that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the "
+          "dial again.\n";
+}
+
 Outcome correctWithoutStack(const Request &request, const calc::DialCorrection &found)
 {
     using Found = calc::DialCorrection::Outcome;
@@ -253,6 +262,8 @@ Outcome correct(const Request &request)
     Outcome outcome = correctWithoutStack(request, found);
     if (found.givesShim())
         addStack(outcome, found.shim, request, found.shown.chuckError);
+    if (found.readingCannotBe)
+        outcome.err += readingCannotBe(request, found);
     return outcome;
 }
 

@@ -100,6 +100,7 @@ void TDialCorrection::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         showTexts();
         describeCorrection();
+        showReadingDoubt();
         growToFitItsContents(this); // the words of another language
     }
     QDialog::changeEvent(event);
@@ -118,6 +119,7 @@ void TDialCorrection::bAnyJawClick(QObject *)
 void TDialCorrection::showCorrection()
 {
     describeCorrection();
+    showReadingDoubt();
     // Set once, not hidden and shown again: hiding the button as the focus
     // moves to it (the reading re-renders when Tab leaves it) would send
     // the focus past it.
@@ -204,6 +206,20 @@ void TDialCorrection::describeCorrection()
         describeStack(found);
 }
 
+void TDialCorrection::showReadingDoubt()
+{
+    QString doubt;
+    if (m_found && m_found->readingCannotBe)
+        //: Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the
+        //: shim gives by the calculation, %2 the offset the reading says the part runs at
+        doubt = tr("The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot "
+                   "be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial "
+                   "again.")
+                    .arg(length(m_found->shown.shimPacksFor), length(m_found->shown.runsAt));
+    ui->lCheckSetUp->setText(doubt);
+    ui->lCheckSetUp->setVisible(!doubt.isEmpty());
+}
+
 void TDialCorrection::describeStack(const calc::DialCorrection &found)
 {
     // In the command line's words (correct --stock), as a sentence.
@@ -266,7 +282,7 @@ SetUpCard TDialCorrection::card() const
             m_stack ? stackLine(*m_stack, m_unitIndex, format) : ui->lStack->text(),
             m_stack ? stackDistance(*m_stack, ui->StackTolerance->within(), m_unitIndex, format) : QString()});
     }
-    for (const QLabel *label : {ui->lStackGives, ui->lReason}) {
+    for (const QLabel *label : {ui->lStackGives, ui->lReason, ui->lCheckSetUp}) {
         if (!label->text().isEmpty())
             card.results << label->text();
     }

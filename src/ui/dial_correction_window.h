@@ -76,6 +76,8 @@ private:
     void showCorrection();
     // The labels and the set-up the button opens, for the entries as they are.
     void describeCorrection();
+    // The line asking to check the set-up, under a reading that cannot be.
+    void showReadingDoubt();
     // The stack for the shim to use, and the sentence on what it gives.
     void describeStack(const calc::DialCorrection &found);
     QString length(calc::TenThousandths count) const;

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -43,6 +44,24 @@ void keepOnScreen(QWidget *window, const QRect &free)
         window->move(window->pos() + (to - frame.topLeft()));
 }
 
+// Fits a window to the screen again once it is shown: only then does the
+// window system say how wide its frame is.
+class FitWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            growToFitItsContents(window);
+            QTimer::singleShot(0, window, [window] { growToFitItsContents(window); }); // a frame put on later
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void scrollWhereTheScreenEnds(QWidget *window)
@@ -64,6 +83,7 @@ void scrollWhereTheScreenEnds(QWidget *window)
     auto *whole = new QVBoxLayout(window);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(area);
+    window->installEventFilter(new FitWhenShown(window));
 }
 
 void growToFitItsContents(QWidget *window)

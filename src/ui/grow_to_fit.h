@@ -7,7 +7,8 @@ namespace kestrova::ui {
 // Puts a window's contents in a scroll area of their own, so that where the
 // screen is too small for them they scroll rather than run off its edge.
 // Called once, after the window's form is set up; the widgets keep their
-// names and their order for Tab.
+// names and their order for Tab. Shown, the window is fitted to the
+// screen's free area again, its frame as the window system draws it.
 void scrollWhereTheScreenEnds(QWidget *window);
 
 // Makes a window larger where its contents now need it (a long answer

@@ -3,21 +3,27 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace kestrova::ui {
@@ -25,6 +31,8 @@ namespace kestrova::ui {
 namespace {
 
 constexpr int kPrintResolution = 600;
+// Printing that takes longer than this shows its progress.
+constexpr int kProgressAfterMs = 500;
 const QMarginsF kMargins(15, 15, 15, 15); // mm
 
 // A table as laid out in a document: where its heading starts, where each
@@ -130,11 +138,12 @@ std::vector<PrintedPage> breakIntoPages(double pageHeight, double head, const st
     return pages;
 }
 
-void printTables(QTextDocument &document, QPagedPaintDevice &device)
+bool printTables(QTextDocument &document, QPagedPaintDevice &device, const PageProgress &progress)
 {
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     document.documentLayout()->setPaintDevice(&device);
-    document.setTextWidth(page.width()); // one long page, broken here
+    if (document.textWidth() != page.width()) // setting it lays the whole document out again
+        document.setTextWidth(page.width());  // one long page, broken here
     const std::vector<TableAt> at = tablesIn(document);
 
     std::vector<TableBands> bands;
@@ -155,6 +164,8 @@ void printTables(QTextDocument &document, QPagedPaintDevice &device)
     QPainter painter(&device);
     const std::vector<PrintedPage> pages = breakIntoPages(page.height(), head, bands);
     for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (progress && !progress(p, pages.size()))
+            return false;
         if (p > 0)
             device.newPage();
         double y = 0;
@@ -176,6 +187,69 @@ void printTables(QTextDocument &document, QPagedPaintDevice &device)
             y += to - from;
         }
     }
+    return true;
+}
+
+bool printTablesShowingProgress(QWidget *window, QPagedPaintDevice &device, const QString &html, const QFont &font)
+{
+    QProgressDialog progress(window);
+    progress.setObjectName(QStringLiteral("PrintingProgress"));
+    progress.setWindowTitle(window->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressAfterMs);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    //: Shown while a long shim chart is laid out on pages, before they are printed or saved as a PDF
+    progress.setLabelText(QCoreApplication::translate("PaperOutput", "Laying out the pages\u2026"));
+    progress.setRange(0, 0); // as long as it takes
+    progress.setValue(0);    // shown once the work has taken a while
+
+    // The document is laid out and painted on a thread of its own (a text
+    // laid out keeps the fonts of the thread that laid it out), while this
+    // one keeps the window answering and the dialog counting the pages.
+    // The device is the thread's alone until it ends.
+    std::atomic<bool> stop{false};
+    bool printed = false;
+    QThread *worker = QThread::create([&] {
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&device);
+        document.setDefaultFont(font);
+        document.setHtml(html);
+        if (stop)
+            return;
+        printed = printTables(document, device, [&](std::size_t page, std::size_t pages) {
+            QMetaObject::invokeMethod(
+                &progress,
+                [&progress, page, pages] {
+                    //: Shown while the pages of a long shim chart are printed or saved as a PDF
+                    progress.setLabelText(
+                        QCoreApplication::translate("PaperOutput", "Page %1 of %2\u2026").arg(page + 1).arg(pages));
+                    progress.setMaximum(static_cast<int>(pages));
+                    progress.setValue(static_cast<int>(page));
+                },
+                Qt::QueuedConnection);
+            return !stop;
+        });
+    });
+    QEventLoop waiting;
+    QObject::connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    bool stopping = false;
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, [&] {
+        stop = true;
+        // Nothing else starts in the moment the work takes to stop.
+        stopping = true;
+        window->setEnabled(false);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    });
+    worker->start();
+    waiting.exec();
+    worker->wait();
+    delete worker;
+    if (stopping) {
+        QGuiApplication::restoreOverrideCursor();
+        window->setEnabled(true);
+    }
+    return printed && !stop;
 }
 
 QPageSize localPageSize()
@@ -195,7 +269,8 @@ void printThroughDialog(
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    paint(printer);
+    if (!paint(printer))
+        printer.abort(); // nothing of it printed, where the system can still take it back
 }
 
 std::optional<QString> askPdfPath(QWidget *parent, const QString &lastFolder, const QString &fileName)
@@ -216,7 +291,7 @@ std::optional<QString> askPdfPath(QWidget *parent, const QString &lastFolder, co
     return dialog.selectedFiles().constFirst();
 }
 
-void writePdf(const QString &path, const QPageSize &pageSize, const QString &title, const PagePainter &paint)
+bool writePdf(const QString &path, const QPageSize &pageSize, const QString &title, const PagePainter &paint)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -230,12 +305,16 @@ void writePdf(const QString &path, const QPageSize &pageSize, const QString &tit
         writer.setResolution(kPrintResolution);
         writer.setPageSize(pageSize);
         writer.setPageMargins(kMargins, QPageLayout::Millimeter);
-        paint(writer);
+        if (!paint(writer)) {
+            file.cancelWriting(); // the file the user chose stays as it was
+            return false;
+        }
     }
     if (!file.commit())
         throw std::runtime_error(QCoreApplication::translate("PaperOutput", "Cannot save %1: %2")
                                      .arg(path, file.errorString())
                                      .toStdString());
+    return true;
 }
 
 } // namespace kestrova::ui

@@ -211,7 +211,10 @@ void printSetUpCard(QWidget *parent, const SetUpCard &card)
     printThroughDialog(parent, card.title,
         QCoreApplication::translate(
             "SetUpCard", "No printer is installed. Save as PDF keeps the set-up card as a file to print elsewhere."),
-        [&card](QPagedPaintDevice &device) { paintSetUpCard(card, device, QDate::currentDate()); });
+        [&card](QPagedPaintDevice &device) {
+            paintSetUpCard(card, device, QDate::currentDate());
+            return true;
+        });
 }
 
 void saveSetUpCard(QWidget *parent, const SetUpCard &card, const settings::StoreLocations &stores)
@@ -226,8 +229,10 @@ void saveSetUpCard(QWidget *parent, const SetUpCard &card, const settings::Store
 
 void writeSetUpCardPdf(const SetUpCard &card, const QString &path, const QPageSize &pageSize)
 {
-    writePdf(path, pageSize, card.title,
-        [&card](QPagedPaintDevice &device) { paintSetUpCard(card, device, QDate::currentDate()); });
+    writePdf(path, pageSize, card.title, [&card](QPagedPaintDevice &device) {
+        paintSetUpCard(card, device, QDate::currentDate());
+        return true;
+    });
 }
 
 } // namespace kestrova::ui

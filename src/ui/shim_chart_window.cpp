@@ -2,6 +2,7 @@
 
 #include "click_handler.h"
 #include "event_guard.h"
+#include "grow_to_fit.h"
 #include "help.h"
 #include "paper_output.h"
 #include "stack_tolerance_choice.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -158,6 +161,7 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     : QDialog(parent), ui(std::make_unique<Ui::ShimChart>()), m_stackSource(stackFromStock)
 {
     ui->setupUi(this);
+    scrollWhereTheScreenEnds(this);
     m_moreStacksInView = new QTimer(this);
     m_moreStacksInView->setSingleShot(true);
     m_moreStacksInView->setInterval(0);
@@ -176,7 +180,8 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     NiceSettings1->setStoreLocations(stores);
 
     attachHandlers();
-    FormCreate(this); // errors reach whoever opens the chart
+    FormCreate(this);           // errors reach whoever opens the chart
+    growToFitItsContents(this); // no larger than the screen, at any scale: past that the contents scroll
 }
 
 TShimChart::~TShimChart()
@@ -284,6 +289,7 @@ void TShimChart::changeEvent(QEvent *event)
         showInfo();
         showOffsets();
         showPackings();
+        growToFitItsContents(this); // the words of another language
     }
     QDialog::changeEvent(event);
 }
@@ -308,6 +314,7 @@ void TShimChart::showOffsets()
                       .arg(QString::fromStdU16String(calc::wholeNumberText(calc::kMostChartRows, userNumberFormat())));
     ui->lRangeProblem->setText(problem);
     ui->lRangeProblem->setVisible(!problem.isEmpty());
+    growToFitItsContents(this); // the table takes the line's room now, not once the window gets to it
     if (!problem.isEmpty())
         return; // the table keeps the last range that worked
 
@@ -317,14 +324,44 @@ void TShimChart::showOffsets()
     fillTable(
         ui->tOffsets, offsetColumns(m_page.unitIndex) + stackColumns(m_page.unitIndex), m_page.byOffset.size(),
         [&](std::size_t r) { return offsetRowCells(m_page, r, format); }, kStackColumn);
-    // Each column as wide as what it shows, the stack's as long as it is
-    // (the table scrolls across for one longer than the window is wide).
-    QHeaderView *header = ui->tOffsets->horizontalHeader();
-    // Never narrower than its title either, whatever the language: no
-    // section is stretched or squeezed to the window.
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column of numbers as wide as the widest it holds, never narrower
+    // than its title, whatever the language and the rows in view (the
+    // numbers grow down the chart: the first row and the last say it); the
+    // stack's takes the room left, so that the offset the stack gives is
+    // always in view beside it. A stack longer than that room is shortened
+    // in its middle, its total kept, and shown whole as the cell's tip.
+    QTableWidget *table = ui->tOffsets;
+    QHeaderView *header = table->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setResizeContentsPrecision(0); // measured on the rows in view alone
+    table->setTextElideMode(Qt::ElideMiddle);
+    QFont italic = table->font();
+    italic.setItalic(true);
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+    const int fallsThrough = QFontMetrics(italic).horizontalAdvance(fallsThroughText()) + margins;
+    const auto widestOf = [&](int column) {
+        int widest = header->sectionSizeHint(column);
+        for (const int r : {0, table->rowCount() - 1}) {
+            const QString text = table->item(r, column)->text();
+            widest = std::max(widest,
+                text == fallsThroughText() ? fallsThrough : table->fontMetrics().horizontalAdvance(text) + margins);
+        }
+        return widest;
+    };
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (c == kStackColumn) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            columns += header->sectionSizeHint(c);
+            continue;
+        }
+        // The stack's offset is never far from the row's own, or falls through.
+        const int width =
+            c > kStackColumn ? std::max({header->sectionSizeHint(c), widestOf(0), fallsThrough}) : widestOf(c);
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, width);
+        columns += width;
+    }
+    table->setMinimumWidth(columns + table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
     showStacksInView();
 }
 
@@ -377,6 +414,7 @@ void TShimChart::showStacksInView()
         const QStringList cells = stackCells(row, m_page.stackByOffset[i], m_page.unitIndex, format);
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             setCellText(table->item(r, kStackColumn + c), cells[c]);
+        table->item(r, kStackColumn)->setToolTip(cells.constFirst()); // whole, where the cell is too narrow
     }
 }
 
@@ -390,6 +428,7 @@ void TShimChart::restack()
         m_page.stackByOffset[i].reset();
         for (int c = kStackColumn; c < table->columnCount(); ++c)
             setCellText(table->item(static_cast<int>(i), c), QString());
+        table->item(static_cast<int>(i), kStackColumn)->setToolTip(QString());
     }
     showStacksInView();
 }
@@ -519,6 +558,7 @@ void TShimChart::showStockProblem(const QString &problem)
 {
     ui->lStockProblem->setText(problem);
     ui->lStockProblem->setVisible(!problem.isEmpty());
+    growToFitItsContents(this);
 }
 
 void TShimChart::ShimChange(QObject *) { showStockProblem(QString()); }
@@ -630,22 +670,20 @@ void TShimChart::bPrintClick(QObject *)
     printThroughDialog(this, windowTitle(),
         tr("No printer is installed. Save as PDF keeps the chart as a file to print elsewhere."),
         [this](QPagedPaintDevice &device) {
-            if (workOutEveryRow()) // cancelled, no page is started: nothing goes to the printer
-                printChart(device);
+            // Cancelled while the stacks are worked out, no page is started; while
+            // the pages are, the print job is aborted.
+            return workOutEveryRow() && printChart(device);
         });
 }
 
-void TShimChart::printChart(QPagedPaintDevice &device) const
+bool TShimChart::printChart(QPagedPaintDevice &device)
 {
     // Laid out on the page itself, in points, so the chart reads the same
     // on any page size and at any resolution.
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&device);
     QFont font = this->font();
     font.setPointSizeF(10);
-    document.setDefaultFont(font);
-    document.setHtml(chartAsHtml(wholePage(), userNumberFormat(), QDate::currentDate()));
-    printTables(document, device);
+    return printTablesShowingProgress(
+        this, device, chartAsHtml(wholePage(), userNumberFormat(), QDate::currentDate()), font);
 }
 
 void TShimChart::bSavePdfClick(QObject *)
@@ -654,14 +692,15 @@ void TShimChart::bSavePdfClick(QObject *)
     const std::optional<QString> path = askPdfPath(this, m_pdfFolder, tr("Shim chart.pdf"));
     if (!path || !workOutEveryRow()) // cancelled, no file is written
         return;
-    saveAsPdf(*path, localPageSize());
+    if (!saveAsPdf(*path, localPageSize()))
+        return; // cancelled while the pages were painted: the file is as it was
     m_pdfFolder = QFileInfo(*path).absolutePath();
     saveSettings();
 }
 
-void TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize) const
+bool TShimChart::saveAsPdf(const QString &path, const QPageSize &pageSize)
 {
-    writePdf(path, pageSize, tr("Shim chart"), [this](QPagedPaintDevice &device) { printChart(device); });
+    return writePdf(path, pageSize, tr("Shim chart"), [this](QPagedPaintDevice &device) { return printChart(device); });
 }
 
 QPageSize TShimChart::localPageSize() { return ui::localPageSize(); }

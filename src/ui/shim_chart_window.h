@@ -76,8 +76,9 @@ public:
     void setStackSource(StackSource source);
 
     // Writes the printed chart as a PDF in one step: the file is either
-    // complete or left as it was. Raises std::runtime_error on failure.
-    void saveAsPdf(const QString &path, const QPageSize &pageSize) const;
+    // complete or left as it was, as it is when the user cancels (then
+    // false). Raises std::runtime_error on failure.
+    bool saveAsPdf(const QString &path, const QPageSize &pageSize);
 
     // The page size for the user's locale: Letter where paper is US Letter, A4 elsewhere.
     static QPageSize localPageSize();
@@ -104,7 +105,8 @@ private:
     using StockChanger = calc::StockChange (*)(std::vector<calc::StockShim> &, const calc::StockShim &, std::size_t);
     void changeHeld(StockChanger change);
     void saveSettings();
-    void printChart(QPagedPaintDevice &device) const;
+    // False when the user cancels: the device is to drop what it has.
+    bool printChart(QPagedPaintDevice &device);
     // Stacks: worked out for the offset rows in view, as the table scrolls
     // and the window grows, a few at a time so the window keeps answering;
     // for every row before the chart is copied or printed, under a

@@ -452,7 +452,18 @@ void ShimsOnAnyJawWindow::onQuickChoice(int index)
     ui->eToward->setText(angleText(ui->cbQuick->itemData(index).value<calc::AngleCount>(), userNumberFormat()));
 }
 
-void ShimsOnAnyJawWindow::useShownShims() { setShimsInUse(m_shown.value_or(calc::JawShims{})); }
+void ShimsOnAnyJawWindow::useShownShims()
+{
+    // What goes under each jaw: the stack where one is shown, its total
+    // rather than the shim it stands for, so that the next reading takes
+    // none of the stack's distance for the chuck's error.
+    calc::JawShims underTheJaws = m_shown.value_or(calc::JawShims{});
+    for (std::size_t i = 0; i < underTheJaws.size() && i < m_stacks.size(); ++i) {
+        if (underTheJaws[i] != 0 && m_stacks[i])
+            underTheJaws[i] = m_stacks[i]->total;
+    }
+    setShimsInUse(underTheJaws);
+}
 
 void ShimsOnAnyJawWindow::setShimsInUse(const calc::JawShims &shims)
 {

@@ -74,6 +74,8 @@ std::string correction(const calc::PartInJaws &part, calc::TenThousandths wanted
         json.text("chuckError", length(found.shown.chuckError)).text("packedFor", length(found.shown.packedFor));
     if (found.outcome == Outcome::FallsThrough)
         json.text("thickestPacking", length(calc::fallThroughLimit(part).thickestPacking));
+    if (found.readingCannotBe) // answered all the same, with a line asking to check the set-up
+        json.flag("readingCannotBe", true).text("shimPacksFor", length(found.shown.shimPacksFor));
     if (found.onTheOtherJaws) {
         const calc::JawShims &other = *found.onTheOtherJaws;
         json.raw("otherJaws", web::array({web::quoted(length(other[1])), web::quoted(length(other[2]))}));
@@ -115,6 +117,7 @@ std::string correction(const calc::PartInJaws &part, calc::TenThousandths wanted
 //   {"missing":"both"|"shim"|"reading"} while the shim used or the reading is empty;
 //   {"outcome":"useShim"|"keepShim"|"noShimNeeded"|"noShimGivesIt"|"fallsThrough"|"shimUsedFallsThrough",
 //    "runsAt","chuckError","packedFor","shim", "thickestPacking", "otherJaws":[jaw 2, jaw 3], "anyJaw":{...},
+//    "readingCannotBe" with "shimPacksFor" where the set-up cannot give the reading,
 //    "stack":{...} or "tooDeep", "stackOffset","stackOffsetWithError" or "stackFallsThrough", "scene":{...}}
 // with "diameter", "width", "wanted" as shown. `drawer` is the stored
 // stock; `tolerance` the stacks' tolerance as typed (empty: the nearest stack)

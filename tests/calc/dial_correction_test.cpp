@@ -130,6 +130,41 @@ TEST(DialCorrections, TheOtherJawsBringThePartBack)
     EXPECT_FALSE(correctFromDial({500000, 100000}, {20000, 30000, 41500}).onTheOtherJaws);
 }
 
+// A reading that cannot be as the set-up is given: with a shim in, the part
+// runs at less than half the offset the shim gives, or at twice it or more.
+// The 3 mm shim packs a 50 mm part in 10 mm jaws for 2 mm: a swing of 1.999
+// or less, or of 8 or more.
+struct CannotBeCase {
+    const char *name;
+    DialReading dial;
+    bool cannotBe;
+};
+void PrintTo(const CannotBeCase &row, std::ostream *os) { *os << row.name; }
+
+class ReadingsThatCannotBe : public ::testing::TestWithParam<CannotBeCase> { };
+
+TEST_P(ReadingsThatCannotBe, AreMarkedAndStillAnswered)
+{
+    const CannotBeCase &row = GetParam();
+    const DialCorrection found = correctFromDial({500000, 100000}, row.dial);
+    EXPECT_EQ(found.readingCannotBe, row.cannotBe);
+    EXPECT_NE(found.outcome, Outcome::ShimUsedFallsThrough);
+}
+
+const CannotBeCase kCannotBeCases[] = {
+    {"AsTheShimGives", {20000, 30000, 41500}, false},
+    {"PartRunsTrueWithAShimIn", {20000, 30000, 0}, true},
+    {"UnderHalfTheShimsOffset", {20000, 30000, 19999}, true},
+    {"HalfTheShimsOffset", {20000, 30000, 20000}, false},
+    {"UnderTwiceTheShimsOffset", {20000, 30000, 79999}, false},
+    {"TwiceTheShimsOffset", {20000, 30000, 80000}, true},
+    {"ChucksErrorLargerThanTheShim", {20000, 30000, 100000}, true},
+    {"NoShimInRunsTrue", {20000, 0, 0}, false},
+    {"NoShimInTheChuckAlone", {20000, 0, 5000}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ReadingsThatCannotBe, ::testing::ValuesIn(kCannotBeCases),
+    [](const ::testing::TestParamInfo<CannotBeCase> &row) { return std::string(row.param.name); });
+
 // A chuck without error: the dial swings exactly twice the offset the
 // calculated shim gives, and that shim is the answer.
 TEST(DialCorrections, AReadingOfTwiceTheShimsOffsetKeepsTheShim)

@@ -124,7 +124,9 @@ const CommandLineCase kCases[] = {
     {"CorrectWhenThePartRunsTrue",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "2", "--packing", "3", "--reading", "0"}, 0,
         "6.000mm\n",
-        "The part runs at an offset of 0.000mm where the shim packs for 2.000mm; the chuck's error is -2.000mm.\n"},
+        "The part runs at an offset of 0.000mm where the shim packs for 2.000mm; the chuck's error is -2.000mm.\n"
+        "The shim used gives an offset of 2.000mm by itself, and the reading puts the part at 0.000mm: that cannot be. "
+        "Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.\n"},
     {"CorrectNoShimGivesIt",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0.05", "--packing", "0.075", "--reading",
             "0.3"},
@@ -132,7 +134,9 @@ const CommandLineCase kCases[] = {
         "The part runs at an offset of 0.150mm where the shim packs for 0.050mm: without a shim the chuck alone sets "
         "the part 0.100mm off centre, away from the packed jaw, further than the 0.050mm wanted; no shim under this "
         "jaw gives it. With the shim taken out, 0.075mm under jaw 2 and 0.075mm under jaw 3 give it (kestrova-cli "
-        "shims).\n"},
+        "shims).\n"
+        "The shim used gives an offset of 0.050mm by itself, and the reading puts the part at 0.150mm: that cannot be. "
+        "Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.\n"},
     // With no shim in there is no packed jaw yet, nor a shim to take out.
     {"CorrectNoShimInGivesIt",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "0", "--packing", "0", "--reading", "4"}, 4,
@@ -146,7 +150,9 @@ const CommandLineCase kCases[] = {
             "0.102"},
         0, "0.000mm\n",
         "The part runs at an offset of 0.051mm where the shim packs for 0.001mm; the chuck's error is 0.050mm: the "
-        "chuck's error alone gives the offset wanted, no shim is needed.\n"},
+        "chuck's error alone gives the offset wanted, no shim is needed.\n"
+        "The shim used gives an offset of 0.001mm by itself, and the reading puts the part at 0.051mm: that cannot be. "
+        "Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.\n"},
     {"CorrectFallsThrough",
         {"correct", "--diameter", "50", "--jaw-width", "10", "--offset", "20", "--packing", "26.753", "--reading",
             "39"},

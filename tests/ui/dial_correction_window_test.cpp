@@ -118,6 +118,8 @@ private Q_SLOTS:
     void openedFromTheCalculatorWithItsValues();
     void answersAsTheUserTypes_data();
     void answersAsTheUserTypes();
+    void aReadingThatCannotBeAsksToCheckTheSetUp_data();
+    void aReadingThatCannotBeAsksToCheckTheSetUp();
     void waitsForBothEntries();
     void emptyEntriesStayEmpty_data();
     void emptyEntriesStayEmpty();
@@ -261,6 +263,57 @@ void DialCorrectionWindowTest::answersAsTheUserTypes()
     QCOMPARE(correction.label("lChuckError"), chuckError);
     QCOMPARE(correction.label("lShimToUse"), shimToUse);
     QCOMPARE(correction.label("lReason"), reason);
+}
+
+void DialCorrectionWindowTest::aReadingThatCannotBeAsksToCheckTheSetUp_data()
+{
+    QTest::addColumn<QString>("shimUsed");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("shimToUse");
+    QTest::addColumn<QString>("checkSetUp"); // empty where the reading can be
+
+    QTest::newRow("the chuck adds 0.075") << "3"
+                                          << "4.15"
+                                          << "2.888mm" << QString();
+    QTest::newRow("a 3 mm shim in and the part runs true")
+        << "3"
+        << "0"
+        << "6.000mm"
+        << "The shim used gives an offset of 2.000mm by itself, and the reading puts the part at 0.000mm: that "
+           "cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial "
+           "again.";
+    QTest::newRow("the chuck's error larger than the shim")
+        << "3"
+        << "10"
+        << "none"
+        << "The shim used gives an offset of 2.000mm by itself, and the reading puts the part at 5.000mm: that "
+           "cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial "
+           "again.";
+    QTest::newRow("no shim in: the chuck alone") << "0"
+                                                 << "0.1"
+                                                 << "2.925mm" << QString();
+}
+
+// The reading is answered all the same, with a line under the answer.
+void DialCorrectionWindowTest::aReadingThatCannotBeAsksToCheckTheSetUp()
+{
+    QFETCH(QString, shimUsed);
+    QFETCH(QString, reading);
+    QFETCH(QString, shimToUse);
+    QFETCH(QString, checkSetUp);
+
+    Correction correction(20000, std::nullopt);
+    correction.type("eShimUsed", shimUsed);
+    correction.type("eReading", reading);
+    QCOMPARE(correction.label("lShimToUse"), shimToUse);
+    QVERIFY(!correction.label("lReason").isEmpty());
+    QCOMPARE(correction.label("lCheckSetUp"), checkSetUp);
+    auto *line = correction.window->findChild<QLabel *>(QStringLiteral("lCheckSetUp"));
+    QCOMPARE(line->isVisibleTo(correction.window.get()), !checkSetUp.isEmpty());
+    QCOMPARE(correction.window->card().results.contains(checkSetUp), !checkSetUp.isEmpty());
+    // Set right, the line goes.
+    correction.type("eReading", QStringLiteral("4.15"));
+    QCOMPARE(correction.label("lCheckSetUp"), QString());
 }
 
 void DialCorrectionWindowTest::waitsForBothEntries()

@@ -164,6 +164,7 @@ public:
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QString fileDialogFolder;
     bool cancelProgress = false; // a progress dialog's Cancel pressed as soon as it shows
+    QString cancelProgressAt;    // or once its label says this
     int progressSeen = 0;
     bool progressWasWindowModal = false;
 
@@ -179,6 +180,14 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool())
             return;
+        if (auto *progress = qobject_cast<QProgressDialog *>(modal); progress && !cancelProgressAt.isEmpty()) {
+            if (!progress->labelText().contains(cancelProgressAt))
+                return; // not there yet
+            modal->setProperty("answered", true);
+            ++progressSeen;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            return;
+        }
         modal->setProperty("answered", true);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             questions << box->text();
@@ -274,6 +283,7 @@ private Q_SLOTS:
     void stacksAreWorkedOutOnceAsTheRowsComeIntoView();
     void copyShowsItsProgressAndCanBeCancelled();
     void pdfCancelledWhileWorkingWritesNothing();
+    void pdfCancelledWhilePaintingThePagesWritesNothing();
     void chartWritesEveryDigit();
     void copyIsTabSeparated();
     void pdfHoldsTheChart_data();
@@ -994,6 +1004,43 @@ void ShimChartWindowTest::pdfCancelledWhileWorkingWritesNothing()
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("kept until a chart is written whole"));
     QCOMPARE(QDir(stores.path()).entryList({QStringLiteral("*.pdf")}), QStringList{QStringLiteral("chart.pdf")});
+}
+
+// Save as PDF of a long chart, cancelled while its pages are painted,
+// leaves the file the user chose as it was, and nothing beside it.
+void ShimChartWindowTest::pdfCancelledWhilePaintingThePagesWritesNothing()
+{
+    test::TemporaryStores stores;
+    QFile existing(stores.path() + QStringLiteral("/chart.pdf"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept until a chart is written whole");
+    existing.close();
+
+    Chart chart(stores);
+    chart.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window.get()));
+    chart.showOffsets(QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0.01")); // 2001 rows, 60 pages
+    User user;
+    user.cancelProgressAt = QStringLiteral("Page ");
+    user.inFileDialog = [&](QFileDialog *dialog) {
+        dialog->selectFile(existing.fileName());
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    };
+    chart.click("bSavePdf");
+    QCOMPARE(user.questions.size(), 1); // replace it?
+    QCOMPARE(user.progressSeen, 1);     // cancelled while painting the pages
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept until a chart is written whole"));
+    existing.close();
+    QCOMPARE(QDir(stores.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("chart")),
+        QStringList{QStringLiteral("chart.pdf")});
+
+    // Not cancelled, the same chart is written whole, over it.
+    user.cancelProgressAt.clear();
+    chart.click("bSavePdf");
+    QCOMPARE(user.questions.size(), 2);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QVERIFY(existing.readAll().startsWith("%PDF"));
 }
 
 void ShimChartWindowTest::chartWritesEveryDigit()

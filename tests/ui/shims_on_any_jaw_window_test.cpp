@@ -158,6 +158,7 @@ private Q_SLOTS:
     void entriesKeepTheirUnitThroughTheOtherUnit();
     void entriesAnEarlierVersionStoredAreReadOnce();
     void entriesFollowTheCalculatorsUnit();
+    void useTheShimsShownPutsInTheStacks();
     void shimsInUseStartFromTheShimsShownInAnyOrder_data();
     void shimsInUseStartFromTheShimsShownInAnyOrder();
     void theDrawingShowsWhereThePartRunsNowAndWillRun_data();
@@ -524,6 +525,31 @@ void ShimsOnAnyJawWindowTest::theDialWindowsDeadEndOpensItWithTheReading()
     reading->selectAll();
     QTest::keyClicks(reading, QStringLiteral("0.05"));
     QVERIFY(!button->isVisible());
+}
+
+// "Use the shims shown" puts in what goes under each jaw: the stack's
+// total where a stack is shown (2.598 mm is made no nearer than 2.600),
+// so that the next reading takes none of the stack's distance from the
+// shim for the chuck's error.
+void ShimsOnAnyJawWindowTest::useTheShimsShownPutsInTheStacks()
+{
+    test::TemporaryStores stores;
+    writeChartEntry(stores, u"ShimStock", kDrawer);
+    Window shown(stores);
+    shown.type("eOffset", QStringLiteral("3"));
+    shown.type("eToward", QStringLiteral("90"));
+    QCOMPARE(shown.shims(), list({"2.598mm", "0.000mm", "5.196mm"}));
+    // A stack's total: after its last "=", or its one blade, before the distance in brackets.
+    const QRegularExpression total(QStringLiteral("(?:= )?(\\d+\\.\\d{3})mm \\([^()]*\\)$"));
+    QStringList totals;
+    for (const char *stack : {"lStack1", "lStack2", "lStack3"}) {
+        const QRegularExpressionMatch match = total.match(shown.label(stack));
+        totals << (match.hasMatch() ? match.captured(1) : QStringLiteral("0.000"));
+    }
+    QVERIFY2(totals[0] != QStringLiteral("2.598"), qPrintable(shown.label("lStack1")));
+    QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("bUseShown")), Qt::LeftButton);
+    QCOMPARE((QStringList{shown.entry("eUsed1")->text(), shown.entry("eUsed2")->text(), shown.entry("eUsed3")->text()}),
+        totals);
 }
 
 void ShimsOnAnyJawWindowTest::shimsInUseStartFromTheShimsShownInAnyOrder_data()

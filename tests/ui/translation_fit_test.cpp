@@ -1,6 +1,7 @@
 // Every window fits every language Kestrova speaks, in the skin the program
-// wears: no label, button, option, frame or column title is cut off, nor a
-// column scrolled out of view. Run at 100 % and, registered a second
+// wears, and opens within the screen's free area: no label, button,
+// option, frame or column title is cut off, nor a column scrolled out of
+// view (a long stack is shortened, its offset beside it). Run at 100 % and, registered a second
 // time with QT_SCALE_FACTOR=1.5, at 150 %. The calculator window keeps its
 // bottom row of buttons in every language, and its English layout exactly,
 // whatever language was spoken before.
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -62,11 +64,6 @@ int buttonTextRoom(const QPushButton *button)
         room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
     return room;
 }
-
-// The columns at the end of a table that may run past its view, scrolled
-// across to: the offsets chart's stacks (and their offsets after them),
-// as long as the stock makes them.
-int openEndedColumns(const QTableWidget *table) { return table->objectName() == QLatin1String("tOffsets") ? 2 : 0; }
 
 // What of `window` does not fit, one line each: empty when everything does.
 QStringList cutOff(const QWidget *window)
@@ -143,7 +140,7 @@ QStringList cutOff(const QWidget *window)
                 const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
                 if (needed > header->sectionSize(column) + kSlack)
                     report(table, title, needed, header->sectionSize(column));
-                if (column < table->columnCount() - openEndedColumns(table)) {
+                {
                     const int right = header->sectionPosition(column) + header->sectionSize(column);
                     if (right > inView + kSlack)
                         found << QStringLiteral("%1 (QTableWidget) column \"%2\" ends at %3, out of the %4 in view")
@@ -238,6 +235,20 @@ void TranslationFitTest::windowFits()
     tested->show();
     QVERIFY(QTest::qWaitForWindowExposed(tested));
 
+    // Opened within the screen's free area, whatever the scale: what has
+    // no room there scrolls.
+    const QRect free = tested->screen()->availableGeometry();
+    const QRect frame = tested->frameGeometry();
+    QVERIFY2(free.contains(frame),
+        qPrintable(QStringLiteral("the frame %1,%2 %3x%4 runs off the free area %5,%6 %7x%8")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(free.x())
+                       .arg(free.y())
+                       .arg(free.width())
+                       .arg(free.height())));
     const QStringList problems = cutOff(tested);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     if (tested == &calculator) {

@@ -37,6 +37,8 @@ DIAL_CASES = [
     dial("no shim needed", {"diameter": "50", "width": "10", "offset": "0.5", "packing": "3", "reading": "5"}),
     dial("no shim under this jaw", {"diameter": "50", "width": "10", "offset": "1", "packing": "1.5", "reading": "6"}),
     dial("falls through", {"diameter": "50", "width": "10", "offset": "20", "packing": "3", "reading": "1"}),
+    dial("a 3 mm shim and the part runs true", {"diameter": "50", "width": "10", "offset": "2", "packing": "3",
+                                                 "reading": "0"}),
     dial("shim used too thick", {"diameter": "50", "width": "10", "offset": "2", "packing": "40", "reading": "4"}),
     dial("inch", {"diameter": "2", "width": "0.4", "offset": "0.1", "packing": "0.15", "reading": "0.21"}, unit="inch"),
     dial("decimal comma", {"diameter": "63.5", "width": "12", "offset": "3.25", "packing": "4.875", "reading": "6.62"},
@@ -125,10 +127,18 @@ class DialAndAnyJaw(PageTestCase):
         self.type_all("dial", DIAL_ENTRIES, c["values"], c["comma"])
         args = dial_args(c["values"], c["unit"]) + (["--stock", DRAWER_CLI] if c["drawer"] else [])
         code, out, err = cli(*args)
+        # A reading the set-up cannot give is answered, with a line asking
+        # to check it: on the page under the answer, as the command line's
+        # last line.
+        lines = err.splitlines(keepends=True)
+        check = lines[-1] if lines and "cannot be" in lines[-1] else ""
+        err = "".join(lines[:-1]) if check else err
         comma = c["comma"]
         result = app.shown(b, "#dial-result")
         warning = app.shown(b, "#dial-warning")
         seen = "result %r, warning %r, cli %d %r %r" % (result, warning, code, out, err)
+        self.assertEqual(figures(app.shown(b, "#dial-check-set-up"), comma), figures(check), seen)
+        self.assertEqual(b.visible("#dial-check-set-up"), check != "", seen)
         if code == 0:
             self.assertEqual(figures(result, comma), figures(out.splitlines()[0]), seen)
             # The part runs at, the shim packs for, the chuck's error: figures that add up.

@@ -54,6 +54,39 @@ class NothingWiderThanTheScreen(PageTestCase):
                             b.screenshot("%s-%s-%s" % (tool, language, size_name))
             b.resize(harness.PHONE)
 
+    def test_the_charts_columns_stand_apart_on_a_phone(self):
+        """Side by side on a line, the words of two cells of a chart (its
+        column titles among them) keep at least half a letter's width apart."""
+        b = self.browser
+        b.resize(harness.PHONE)
+        self.enter(ENTRIES["answer"])
+        for language in harness.LANGUAGES:
+            app.set_language(b, language)
+            app.open_tool(b, "chart")
+            touching = b.js("""
+                const textBox = (cell) => {
+                    const range = document.createRange();
+                    range.selectNodeContents(cell);
+                    const boxes = [...range.getClientRects()];
+                    return boxes.length ? boxes : null;
+                };
+                const found = [];
+                for (const row of document.querySelectorAll('#chart-packings tr, #chart-offsets tr')) {
+                    const cells = [...row.children].map((cell) => [cell, textBox(cell)]).filter(([, b]) => b);
+                    for (let i = 0; i + 1 < cells.length; ++i) {
+                        const [left, leftBoxes] = cells[i], [right, rightBoxes] = cells[i + 1];
+                        const em = parseFloat(getComputedStyle(right).fontSize);
+                        for (const a of leftBoxes) for (const c of rightBoxes) {
+                            const sameLine = a.top < c.bottom && c.top < a.bottom;
+                            if (sameLine && c.left > a.left && c.left - a.right < em / 2)
+                                found.push(left.textContent.trim() + ' | ' + right.textContent.trim());
+                        }
+                    }
+                }
+                return found;""")
+            with self.subTest(language=language):
+                self.assertEqual(touching, [])
+
     def test_every_control_has_a_name_and_a_finger_sized_target(self):
         b = self.browser
         b.resize(harness.PHONE)

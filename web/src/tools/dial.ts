@@ -55,6 +55,16 @@ export interface DialAnswer extends Problems {
     stackOffsetWithError?: string;
     stackFallsThrough?: true;
     scene?: Scene;
+    readingCannotBe?: true;
+    shimPacksFor?: string;
+}
+
+// The line under the answer when the set-up cannot give the reading: the
+// shim alone puts the part well off where the dial says it runs.
+export function dialCheckSetUp(answer: DialAnswer): string {
+    return answer.readingCannotBe
+        ? tr(kContext, 'The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.', answer.shimPacksFor ?? '', answer.runsAt ?? '')
+        : '';
 }
 
 // The unit's name in a label: "Shim used (mm)".
@@ -150,7 +160,7 @@ export function dialCard(answer: DialAnswer, unit: 0 | 1): SetUpCard {
             distance: answer.stack ? stackDistance(answer.stack) : '',
         });
     }
-    for (const line of [dialStackGives(answer), dialReason(answer).text])
+    for (const line of [dialStackGives(answer), dialReason(answer).text, dialCheckSetUp(answer)])
         if (line)
             card.results.push(line);
     return card;
@@ -205,6 +215,7 @@ export const dial: Tool = {
             why.show(reason.bad ? reason.text.split('\n') : []);
             note.show(reason.bad ? [] : reason.text.split('\n').filter((l) => l !== ''));
             anyJaw.hidden = !answer.anyJaw;
+            checkSetUp.show(problems === null && answer.readingCannotBe ? [dialCheckSetUp(answer)] : []);
         };
         const diameter = decimalEntry(app, { id: 'dial-diameter', key: 'diameter', label: labels().diameter, onInput: update });
         const width = decimalEntry(app, { id: 'dial-width', key: 'width', label: labels().width, onInput: update });
@@ -227,6 +238,7 @@ export const dial: Tool = {
         };
         const why = noticeView('dial-warning', 'warning');
         const problem = noticeView('dial-problem', 'problem');
+        const checkSetUp = noticeView('dial-check-set-up', 'warning');
         const tolerance = toleranceControl(app, 'dial');
         const anyJaw = el('button', { type: 'button', id: 'dial-any-jaw', class: 'button secondary', hidden: true }, tr(kForm, 'Shims on any jaw…'));
         anyJaw.addEventListener('click', () => {
@@ -240,7 +252,7 @@ export const dial: Tool = {
             el('div', { class: 'entries' }, shimUsed.row, reading.row),
             problem.box,
             el('div', { class: 'columns' },
-                el('div', {}, shim.box, runsAt.box, chuckError.box, noteBox, why.box),
+                el('div', {}, shim.box, runsAt.box, chuckError.box, noteBox, why.box, checkSetUp.box),
                 el('div', {}, stackBox, tolerance.box)),
             el('div', { class: 'buttons' }, anyJaw),
             cardControls('dial', () => {
