@@ -9,17 +9,20 @@
 # pictures of the windows are its own (docs/guide/<code>/images/) where it
 # has them, else the English ones. Every heading gets the English page's
 # anchor, so a link or Help's page#section finds it in every language.
-# The catalogues are only read: a build never changes the sources.
+# The catalogues are only read: a build never changes the sources. A file
+# of OUT that comes out the same is left untouched, so what is made from it
+# is not made again.
 set -euo pipefail
 [[ $# -eq 1 ]] || { echo "usage: $0 OUT" >&2; exit 2; }
 source "$(dirname "$0")/guide-po4a.sh"
 mkdir -p "$1"
-out=$(cd "$1" && pwd)
+final=$(cd "$1" && pwd)
 english=$guide_folder/en
 languages=$(guide_languages)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+out=$work/out
 
 # The languages translated side by side, each by a po4a of its own.
 pids=()
@@ -31,7 +34,6 @@ for code in $languages; do
 done
 
 # Meanwhile English, and each page's anchors as pandoc names them.
-rm -rf "$out/en"
 mkdir -p "$out/en/images"
 cp "$english"/*.md "$english/guide.yaml" "$out/en/"
 cp "$english"/images/*.svg "$english"/images/*.png "$out/en/images/"
@@ -72,7 +74,6 @@ for pid in "${pids[@]}"; do
         failed=1
         continue
     fi
-    rm -rf "$out/$code"
     mv "$work/$code/$code" "$out/$code"
     for page in "$english"/*.md; do
         anchor_headings "$code" "$(basename "$page" .md)" || failed=1
@@ -83,4 +84,26 @@ for pid in "${pids[@]}"; do
         cp "$picture" "$out/$code/images/"
     done
 done
-exit $failed
+[[ $failed -eq 0 ]] || exit 1
+
+# Into OUT: what changed, what is new, and what went away.
+for code in en $languages; do
+    mkdir -p "$final/$code"
+    { LC_ALL=C diff -rq "$out/$code" "$final/$code" || true; } | while read -r line; do
+        case "$line" in
+        "Files $out/"*)
+            file=${line#Files $out/}
+            file=${file%% and *}
+            cp "$out/$file" "$final/$file"
+            ;;
+        "Only in $out/"*)
+            place=${line#Only in $out/}
+            cp -r "$out/${place%%: *}/${place#*: }" "$final/${place%%: *}/"
+            ;;
+        "Only in $final/"*)
+            place=${line#Only in }
+            rm -r "${place%%: *}/${place#*: }"
+            ;;
+        esac
+    done
+done
