@@ -11,7 +11,7 @@ run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsimpleini-dev
     fonts-dejavu-core fonts-wine
-    pandoc
+    pandoc po4a
 )
 test_packages=(
     libgtest-dev libbenchmark-dev libx11-dev

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks the built guide as a reader and the program would use it.
 
-    check_guide.py GUIDE_FOLDER HELP_HEADER
+    check_guide.py GUIDE_FOLDER HELP_HEADER [LANGUAGE...]
 
 Fails, naming each fault, when a page of help_page (HELP_HEADER, the
-program's src/ui/help.h) is not in the English guide or lacks the section
-it names, or when a page of any language links a page, a section or a
-picture that is not there. Links to other sites are not followed: the
-guide is read offline and must not need them.
+program's src/ui/help.h) is not in the guide in English or in one of the
+LANGUAGEs (the codes of the guide's language folders: de, pt_BR), or lacks
+the section it names there, or when a page of any language links a page, a
+section or a picture that is not there. Links to other sites are not
+followed: the guide is read offline and must not need them.
 """
 
 import html.parser
@@ -56,7 +57,7 @@ def help_pages(header):
     return re.findall(r'char16_t\s+(\w+)\[\]\s*=\s*u"([^"]*)"', block.group(1))
 
 
-def check(guide, header):
+def check(guide, header, languages=()):
     faults = []
     pages = read_pages(guide)
     if not pages:
@@ -65,13 +66,14 @@ def check(guide, header):
     def has_section(path, section):
         return section in pages[path].ids
 
-    for name, page in help_pages(header):
-        file, _, section = page.partition("#")
-        path = (guide / "en" / f"{file}.html").resolve()
-        if path not in pages:
-            faults.append(f"help_page::{name} opens en/{file}.html, which the guide does not have")
-        elif section and not has_section(path, section):
-            faults.append(f"help_page::{name} opens en/{file}.html#{section}, which has no such section")
+    for language in ["en", *(code for code in languages if code != "en")]:
+        for name, page in help_pages(header):
+            file, _, section = page.partition("#")
+            path = (guide / language / f"{file}.html").resolve()
+            if path not in pages:
+                faults.append(f"help_page::{name} opens {language}/{file}.html, which the guide does not have")
+            elif section and not has_section(path, section):
+                faults.append(f"help_page::{name} opens {language}/{file}.html#{section}, which has no such section")
 
     for path, page in pages.items():
         where = path.relative_to(guide.resolve())
@@ -88,19 +90,25 @@ def check(guide, header):
                 faults.append(f"{where}: the {what} {address} is missing")
             elif parts.fragment and target.suffix == ".html" and not has_section(target, parts.fragment):
                 faults.append(f"{where}: the link {address} names a section the page does not have")
+    for path in sorted(guide.rglob("*.svg")):
+        where = path.relative_to(guide)
+        for address in re.findall(r'href="([^"]*)"', path.read_text(encoding="utf-8")):
+            if urllib.parse.urlsplit(address).scheme:
+                faults.append(f"{where}: the drawing uses {address}, which is not in the guide (it is read offline)")
     return faults
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         raise SystemExit(__doc__)
-    guide, header = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    faults = check(guide, header)
+    guide, header, languages = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3:]
+    faults = check(guide, header, languages)
     for fault in faults:
         print(f"FAIL: {fault}", file=sys.stderr)
     if faults:
         return 1
-    print(f"guide: {len(read_pages(guide))} pages, every Help page, link and picture there")
+    print(f"guide: {len(read_pages(guide))} pages in {', '.join(['en', *languages])}, "
+          "every Help page, link and picture there")
     return 0
 
 

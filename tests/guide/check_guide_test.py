@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The guide's check catches what it is there for: each fault made in a copy
-of the built guide (GUIDE) or of the program's help_page list (HELP_HEADER)
-fails it, naming the fault, while the guide as built passes."""
+of the built guide (GUIDE, in English and LANGUAGES) or of the program's
+help_page list (HELP_HEADER) fails it, naming the fault, while the guide as
+built passes."""
 
 import os
 import pathlib
@@ -15,6 +16,7 @@ import check_guide  # noqa: E402
 
 GUIDE = pathlib.Path(os.environ["GUIDE"])
 HELP_HEADER = pathlib.Path(os.environ["HELP_HEADER"])
+LANGUAGES = os.environ["LANGUAGES"].split()
 
 
 class CheckGuideTest(unittest.TestCase):
@@ -27,7 +29,7 @@ class CheckGuideTest(unittest.TestCase):
         shutil.copy(HELP_HEADER, self.header)
 
     def faults(self):
-        return check_guide.check(self.guide, self.header)
+        return check_guide.check(self.guide, self.header, LANGUAGES)
 
     def edit(self, path, old, new):
         text = path.read_text(encoding="utf-8")
@@ -66,6 +68,29 @@ class CheckGuideTest(unittest.TestCase):
         self.edit(self.guide / "en/calculator.html", 'src="images/calculator.png"',
                   'src="https://example.org/calculator.png"')
         self.assertFault("en/calculator.html", "https://example.org/calculator.png", "offline")
+
+    def test_every_language_is_built(self):
+        self.assertIn("de", LANGUAGES)
+        for language in LANGUAGES:
+            self.assertTrue((self.guide / language / "index.html").is_file(), language)
+
+    def test_a_language_without_a_windows_page(self):
+        (self.guide / "de/shim-chart.html").unlink()
+        self.assertFault("help_page::shimChart", "de/shim-chart.html")
+
+    def test_a_language_whose_section_has_a_translated_anchor(self):
+        self.edit(self.header, 'u"shims-on-any-jaw"', 'u"shims-on-any-jaw#truing-up-a-part"')
+        self.assertEqual(self.faults(), [])
+        self.edit(self.guide / "pl/shims-on-any-jaw.html", 'id="truing-up-a-part"', 'id="centrowanie"')
+        self.assertFault("help_page::shimsOnAnyJaw", "pl/shims-on-any-jaw.html#truing-up-a-part")
+
+    def test_a_language_linking_a_missing_section(self):
+        self.edit(self.guide / "de/stacks.html", 'id="nearest-or-fewest-within-a-tolerance"', 'id="naechster"')
+        self.assertFault("de/", "stacks.html#nearest-or-fewest-within-a-tolerance", "section")
+
+    def test_a_drawing_from_another_site(self):
+        self.edit(self.guide / "fr/images/stack.svg", "</svg>", '<image href="https://example.org/jaw.png"/></svg>')
+        self.assertFault("fr/images/stack.svg", "https://example.org/jaw.png", "offline")
 
     def test_a_missing_style_sheet(self):
         (self.guide / "guide.css").unlink()

@@ -22,7 +22,8 @@ for file in /usr/bin/kestrova /usr/bin/kestrova-cli \
     /usr/share/man/man1/kestrova.1.gz /usr/share/man/man1/kestrova-cli.1.gz \
     /usr/share/doc/kestrova/copyright /usr/share/doc/kestrova/changelog.gz \
     /usr/share/kestrova/guide/en/index.html /usr/share/kestrova/guide/en/images/calculator.png \
-    /usr/share/kestrova/guide/guide.css; do
+    /usr/share/kestrova/guide/de/index.html /usr/share/kestrova/guide/de/images/stack.svg \
+    /usr/share/kestrova/guide/pt_BR/shim-chart.html /usr/share/kestrova/guide/guide.css; do
     grep -qx "$file" "$work/contents" || fail "the package lacks $file"
 done
 echo "package holds:"; sed 's/^/  /' "$work/contents"

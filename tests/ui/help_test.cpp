@@ -5,6 +5,7 @@
 #include <about_window.h>
 #include <dial_correction_window.h>
 #include <help.h>
+#include <languages.h>
 #include <modal_boxes.h>
 #include <shim_chart_window.h>
 #include <shims_on_any_jaw_window.h>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void saysSoWhenNoBrowserOpensThePage();
     void f1OpensTheWindowsPage_data();
     void f1OpensTheWindowsPage();
+    void cleanup() { ui::setLanguage(QStringLiteral("en")); }
 };
 
 void HelpTest::findsTheFirstFolderThatHoldsAGuide()
@@ -182,26 +184,33 @@ void HelpTest::f1OpensTheWindowsPage_data()
 {
     QTest::addColumn<BuildWindow>("build");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("language"); // the windows' language, and the guide's folder it opens
 
     // A 50 mm part in 10 mm jaws, 2 mm off centre with a 3 mm shim.
     const calc::PartInJaws part{500000, 100000};
-    QTest::newRow("About") << BuildWindow([](const settings::StoreLocations &) { return new ui::TForm2; })
-                           << "index.html";
-    QTest::newRow("shim chart") << BuildWindow([](const settings::StoreLocations &stores) {
-        return new ui::TShimChart(500000, 100000, 1, stores);
-    }) << "shim-chart.html";
-    QTest::newRow("dial correction") << BuildWindow([part](const settings::StoreLocations &stores) {
-        return new ui::TDialCorrection(part, 20000, 1, 30000, stores);
-    }) << "dial-correction.html";
-    QTest::newRow("shims on any jaw") << BuildWindow([part](const settings::StoreLocations &stores) {
-        return new ui::ShimsOnAnyJawWindow(part, 1, stores);
-    }) << "shims-on-any-jaw.html";
+    // The built guide has every page in every language of the windows.
+    for (const char *language : {"en", "de", "pt_BR"}) {
+        QTest::addRow("About, %s", language)
+            << BuildWindow([](const settings::StoreLocations &) { return new ui::TForm2; }) << "index.html"
+            << QString::fromLatin1(language);
+        QTest::addRow("shim chart, %s", language) << BuildWindow([](const settings::StoreLocations &stores) {
+            return new ui::TShimChart(500000, 100000, 1, stores);
+        }) << "shim-chart.html" << QString::fromLatin1(language);
+        QTest::addRow("dial correction, %s", language) << BuildWindow([part](const settings::StoreLocations &stores) {
+            return new ui::TDialCorrection(part, 20000, 1, 30000, stores);
+        }) << "dial-correction.html" << QString::fromLatin1(language);
+        QTest::addRow("shims on any jaw, %s", language) << BuildWindow([part](const settings::StoreLocations &stores) {
+            return new ui::ShimsOnAnyJawWindow(part, 1, stores);
+        }) << "shims-on-any-jaw.html" << QString::fromLatin1(language);
+    }
 }
 
 void HelpTest::f1OpensTheWindowsPage()
 {
     QFETCH(BuildWindow, build);
     QFETCH(QString, page);
+    QFETCH(QString, language);
+    QVERIFY(ui::setLanguage(language));
     const ui::ScopedExceptionReporter reporter(app::showErrorBox);
     test::TemporaryStores stores;
     const std::unique_ptr<QWidget> window(build(stores.locations()));
@@ -217,7 +226,7 @@ void HelpTest::f1OpensTheWindowsPage()
     QCOMPARE(opened.urls.size(), 1);
     const QFileInfo opens(opened.urls[0].toLocalFile());
     QCOMPARE(opens.fileName(), page);
-    QCOMPARE(opens.dir().dirName(), QStringLiteral("en"));
+    QCOMPARE(opens.dir().dirName(), language);
     QVERIFY2(opens.isFile(), qPrintable(opens.filePath()));
     QVERIFY(window->isVisible()); // F1 leaves the window open
 }

@@ -22,7 +22,8 @@ wine64 "$setup" /S
 wineserver -w
 for file in kestrova.exe kestrova-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Svg.dll Qt6PrintSupport.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll guide/en/index.html \
-    guide/en/images/calculator.png guide/guide.css Uninstall.exe; do
+    guide/en/images/calculator.png guide/de/index.html guide/de/images/stack.svg guide/pt_BR/shim-chart.html \
+    guide/guide.css Uninstall.exe; do
     [[ -f "$folder/$file" ]] || fail "the installer did not install $file"
 done
 [[ -f "$shortcut" ]] || fail "no Start-menu shortcut"
