@@ -11,7 +11,8 @@ import type { Later } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
-import { stackChoiceLine } from './stack_words';
+import { stackChoiceLine, stackOffBy } from './stack_words';
+import { stackMissMark } from './stack_miss';
 import { toleranceControl, toleranceForCore } from './dial_stacks';
 
 interface OffsetRow { given: string; packing: string | null; swing: string | null; count?: number }
@@ -37,6 +38,12 @@ function stackCell(stack: StackAnswer, unitMark: string): string {
         return alone(stack.groups[0].blade);
     const blades = stack.groups.map((g) => (g.times === 1 ? alone(g.blade) : tr('StackText', '%1 \u00d7 %2', alone(g.blade), g.times)));
     return `${blades.join(' + ')} = ${alone(stack.total)}`;
+}
+
+// The cell with its mark where the stack misses its packing, as the desktop's chart marks it.
+function markedStackCell(stack: StackAnswer, unitMark: string): string {
+    const mark = stackMissMark(stack.misses, stackOffBy(stack));
+    return mark === '' ? stackCell(stack, unitMark) : `${stackCell(stack, unitMark)} ${mark}`;
 }
 
 // A cell's text; null where the part falls through.
@@ -152,7 +159,7 @@ export const chart: Tool = {
                         return false;
                     const [stackTd, offsetTd] = waiting[r].cells;
                     if (found.stack) {
-                        showCell(stackTd, stackCell(found.stack, unitMark), true);
+                        showCell(stackTd, markedStackCell(found.stack, unitMark), true);
                         showCell(offsetTd, found.offset ?? null);
                     } else {
                         showCell(stackTd, found.tooDeep ? tr('ChartPage', 'too many blades to search') : '', true);

@@ -27,6 +27,7 @@ import {
     type StackAnswer,
 } from './card';
 import { toleranceControl, toleranceForCore } from './dial_stacks';
+import { stackMissLine } from './stack_miss';
 
 const kContext = 'kestrova::ui::TDialCorrection';
 const kForm = 'DialCorrection';
@@ -96,6 +97,19 @@ export function dialReason(answer: DialAnswer): { text: string; bad: boolean } {
         return { text: tr(kContext, 'With a shim that thick the part falls through: check the shim used.'), bad: true };
     default:
         return { text: '', bad: false };
+    }
+}
+
+// The large answer where no shim under this jaw gives the offset, in the
+// desktop's words: "none" there read as "take the shim out" (0.000mm).
+export function noShimWorks(answer: DialAnswer): string {
+    switch (answer.outcome) {
+    case 'fallsThrough':
+        return tr(kContext, 'No shim under this jaw works: it would have to pack for an offset of %1', answer.packedFor ?? '');
+    case 'shimUsedFallsThrough':
+        return tr(kContext, 'None until the shim used holds the part');
+    default:
+        return tr(kContext, 'No shim under this jaw works');
     }
 }
 
@@ -195,10 +209,12 @@ export const dial: Tool = {
             problem.show(problems ?? []);
             runsAt.show(answer.runsAt ?? '');
             chuckError.show(answer.chuckError ?? '');
-            shim.show(answer.outcome === undefined ? '' : answer.shim ?? tr(kContext, 'none'));
+            shim.show(answer.outcome === undefined ? '' : answer.shim ?? noShimWorks(answer));
             setText(stack, answer.stack ? stackLine(answer.stack)
                 : answer.tooDeep ? tr(kContext, 'The stock has too many blades, too fine, to search through.') : '');
             setText(stackGives, dialStackGives(answer));
+            setText(stackMiss, answer.stack ? stackMissLine(answer.stack.misses, stackOffBy(answer.stack)) : '');
+            stackMiss.hidden = stackMiss.textContent === '';
             stackBox.hidden = !answer.stack && !answer.tooDeep;
             const reason = problems === null ? (answer.missing ? { text: missingText(answer.missing), bad: false } : dialReason(answer)) : { text: '', bad: false };
             why.show(reason.bad ? reason.text.split('\n') : []);
@@ -215,7 +231,8 @@ export const dial: Tool = {
         const shim = resultView('dial-result', tr(kForm, 'Shim to use instead'));
         const stack = el('p', { id: 'dial-stack', class: 'stack-line', 'aria-live': 'polite' });
         const stackGives = el('p', { id: 'dial-stack-gives', 'aria-live': 'polite' });
-        const stackBox = el('div', { class: 'dial-stack' }, el('h3', {}, tr(kForm, 'Its stack from the drawer')), stack, stackGives);
+        const stackMiss = el('p', { id: 'dial-stack-miss', class: 'stack-miss', 'aria-live': 'polite', hidden: true });
+        const stackBox = el('div', { class: 'dial-stack' }, el('h3', {}, tr(kForm, 'Its stack from the drawer')), stack, stackMiss, stackGives);
         // The reason when the answer is a shim: plain words, read out when they change.
         const noteBox = el('div', { id: 'dial-note', role: 'status', 'aria-live': 'polite' });
         const note = {
