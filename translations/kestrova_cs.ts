@@ -754,6 +754,16 @@ Autor nezaručuje, že:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ Svazek se liší o %1: nejbližší, jaký zásoba dovolí</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ liší se o %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1194,10 +1204,6 @@ Požadovaná excentricita %3.</translation>
         <translation>S tak tlustou podložkou obrobek propadne: zkontrolujte použitou podložku.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>žádná</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Zásoba má příliš mnoho příliš tenkých listů, nelze ji prohledat.</translation>
     </message>
@@ -1248,6 +1254,21 @@ Požadovaná excentricita %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Bez podložky vyosí samotné sklíčidlo obrobek o %1 směrem od podložené čelisti, víc než požadovaných %2: žádná podložka pod touto čelistí tuto excentricitu nedá.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Pod touto čelistí nepomůže žádná podložka: musela by podložit pro excentricitu %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Žádná, dokud použitá podložka nedrží obrobek</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Pod touto čelistí nepomůže žádná podložka</translation>
     </message>
 </context>
 <context>

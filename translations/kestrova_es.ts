@@ -756,6 +756,16 @@ El autor no garantiza que:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ El paquete se desvía %1: el más cercano que permite el cajón</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ se desvía %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1194,10 +1204,6 @@ Excentricidad deseada %3.</translation>
         <translation>Con una calza tan gruesa la pieza se cae: compruebe la calza usada.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>El surtido tiene demasiadas láminas, y demasiado finas, para buscar entre ellas.</translation>
     </message>
@@ -1248,6 +1254,21 @@ Excentricidad deseada %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Sin calza, el plato por sí solo descentra la pieza %1, alejándola de la garra calzada, más que los %2 deseados: ninguna calza en esta garra puede dar la excentricidad.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Ninguna calza bajo esta garra sirve: tendría que calzar para una excentricidad de %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Ninguna mientras la calza usada no sujete la pieza</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Ninguna calza bajo esta garra sirve</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,16 @@ L&apos;autore non garantisce che:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ La pila manca di %1: la più vicina che il cassetto consente</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ manca di %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1194,10 +1204,6 @@ Eccentricità voluta %3.</translation>
         <translation>Con uno spessore così il pezzo cade tra le griffe: controlla lo spessore usato.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nessuno</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Il cassetto ha troppe lamine, troppo sottili, per la ricerca.</translation>
     </message>
@@ -1248,6 +1254,21 @@ Eccentricità voluta %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Senza spessore il mandrino da solo porta il pezzo %1 fuori centro, dalla parte opposta alla griffa spessorata, oltre i %2 voluti: nessuno spessore sotto questa griffa può dare l&apos;eccentricità.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Nessuno spessore sotto questa griffa va bene: dovrebbe spessorare per un&apos;eccentricità di %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Nessuno finché lo spessore usato non tiene il pezzo</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Nessuno spessore sotto questa griffa va bene</translation>
     </message>
 </context>
 <context>

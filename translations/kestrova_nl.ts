@@ -758,6 +758,16 @@ De auteur garandeert niet dat:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ De stapel wijkt %1 af: de dichtstbijzijnde die de lade toelaat</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ wijkt %1 af</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1196,10 +1206,6 @@ Gewenste excentriciteit %3.</translation>
         <translation>Met zo&apos;n dik vulplaatje valt het werkstuk eruit: controleer het gebruikte vulplaatje.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>geen</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>De voorraad heeft te veel bladen, te fijn verdeeld, om te doorzoeken.</translation>
     </message>
@@ -1250,6 +1256,21 @@ Gewenste excentriciteit %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Zonder vulplaatje zet de klauwplaat alleen het werkstuk al %1 uit het midden, weg van de bek met het vulplaatje, verder dan de gewenste %2: geen vulplaatje onder deze bek kan die excentriciteit geven.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Geen vulplaatje onder deze bek werkt: het zou moeten vullen voor een excentriciteit van %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Geen, zolang het gebruikte vulplaatje het werkstuk niet houdt</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Geen vulplaatje onder deze bek werkt</translation>
     </message>
 </context>
 <context>

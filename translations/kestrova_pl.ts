@@ -756,6 +756,16 @@ Autor nie gwarantuje, że:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ Stos odbiega o %1: najbliższy, jaki daje szuflada</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ odbiega o %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1196,10 +1206,6 @@ Zadany mimośród %3.</translation>
         <translation>Z tak grubą podkładką przedmiot wypada: sprawdź użytą podkładkę.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>brak</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Zapas ma zbyt wiele zbyt cienkich płytek do przeszukania.</translation>
     </message>
@@ -1250,6 +1256,21 @@ Zadany mimośród %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Bez podkładki sam uchwyt przesuwa przedmiot o %1 od osi, w stronę przeciwną do szczęki z podkładką, dalej niż zadane %2: żadna podkładka pod tą szczęką nie da tego mimośrodu.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Żadna podkładka pod tą szczęką nie pomoże: musiałaby podkładać pod mimośród %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Żadna, dopóki użyta podkładka nie trzyma przedmiotu</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Żadna podkładka pod tą szczęką nie pomoże</translation>
     </message>
 </context>
 <context>

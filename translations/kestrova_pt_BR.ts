@@ -755,6 +755,16 @@ O autor não garante que:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ A pilha erra por %1: a mais próxima que a gaveta permite</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ erra por %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1193,10 +1203,6 @@ Excentricidade desejada %3.</translation>
         <translation>Com um calço tão espesso, a peça cai entre as castanhas: verifique o calço usado.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nenhum</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>O estoque tem lâminas demais, e finas demais, para a busca.</translation>
     </message>
@@ -1247,6 +1253,21 @@ Excentricidade desejada %3.</translation>
     <message>
         <source>Without a shim the chuck alone sets the part %1 off centre, away from the packed jaw, further than the %2 wanted: no shim under this jaw can give the offset.</source>
         <translation>Sem calço, a placa sozinha já desloca a peça %1 do centro, para longe da castanha calçada, mais do que os %2 desejados: nenhum calço sob esta castanha pode dar a excentricidade.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Nenhum calço sob esta castanha serve: teria de calçar para uma excentricidade de %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Nenhum enquanto o calço usado não segurar a peça</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Nenhum calço sob esta castanha serve</translation>
     </message>
 </context>
 <context>
