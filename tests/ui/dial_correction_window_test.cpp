@@ -202,7 +202,7 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                       << "0.3"
                                       << "0.150mm"
                                       << "0.100mm"
-                                      << "none"
+                                      << "No shim under this jaw works"
                                       << "Without a shim the chuck alone sets the part 0.100mm off centre, away "
                                          "from the packed jaw, further than the 0.050mm wanted: no shim under this jaw "
                                          "can give the offset.\nTake the shim out and put 0.075mm under jaw 2 and "
@@ -218,7 +218,7 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
         << "4"
         << "2.000mm"
         << "2.000mm"
-        << "none"
+        << "No shim under this jaw works"
         << "With no shim in, the chuck alone sets the part 2.000mm off centre, away "
            "from the jaw to be packed, further than the 0.000mm wanted: no shim under "
            "that jaw can give the offset.\nPut 3.000mm under jaw 2 and 3.000mm under "
@@ -233,14 +233,14 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                    << "39"
                                    << "19.500mm"
                                    << "-0.500mm"
-                                   << "none"
+                                   << "No shim under this jaw works: it would have to pack for an offset of 20.500mm"
                                    << "With these settings\nwork piece may fall through unpacked jaws.\n"
                                       "The thickest packing that holds the part: 26.961mm";
     QTest::newRow("shim used falls through") << calc::TenThousandths{20000} << "30"
                                              << "4"
                                              << "2.000mm"
                                              << ""
-                                             << "none"
+                                             << "None until the shim used holds the part"
                                              << "With a shim that thick the part falls through: check the shim used.";
 }
 
@@ -360,7 +360,9 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
         << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the chuck's error "
            "2.002mm.";
     QTest::newRow("no stock stored: the chart's starting feelers")
-        << QString() << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
+        << QString()
+        << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm\n"
+           "\u26a0 The stack misses by 0.738mm: the nearest the drawer holds"
         << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
            "1.508mm.";
     QTest::newRow("an inch blade in a mm stack, exactly 25.4 times")
@@ -368,7 +370,9 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
         << "The stack is 0.001mm over the 2.888mm wanted; it gives an offset of 1.926mm, with the chuck's error "
            "2.001mm.";
     QTest::newRow("a stock that is not ours: the starting feelers")
-        << QStringLiteral("furlong:1") << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
+        << QStringLiteral("furlong:1")
+        << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm\n"
+           "\u26a0 The stack misses by 0.738mm: the nearest the drawer holds"
         << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
            "1.508mm.";
 }
@@ -389,7 +393,7 @@ void DialCorrectionWindowTest::theStackUnderTheShim()
 
     // No shim to use, no stack.
     correction.type("eShimUsed", QStringLiteral("30"));
-    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("none"));
+    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("None until the shim used holds the part"));
     QCOMPARE(correction.label("lStack"), QString());
     QCOMPARE(correction.label("lStackGives"), QString());
 }

@@ -6,6 +6,7 @@ import { App } from './app';
 import { loadCore } from './core';
 import { el, fill } from './dom';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
+import { keepAnswersInView } from './keep_in_view';
 import { load, probeStorage, save, whenStorageFails } from './storage';
 import type { Tool } from './tool';
 import { tools } from './tools';
@@ -54,6 +55,7 @@ function mount(app: App, tool: Tool) {
     const body = el('div', { class: 'tool-body', id: `${tool.id}-tool` });
     host.append(body);
     tool.mount(body, app);
+    keepAnswersInView(body);
     document.title = `${tool.title()} · Kestrova`;
 }
 
