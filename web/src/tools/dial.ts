@@ -210,6 +210,8 @@ export const dial: Tool = {
             runsAt.show(answer.runsAt ?? '');
             chuckError.show(answer.chuckError ?? '');
             shim.show(answer.outcome === undefined ? '' : answer.shim ?? noShimWorks(answer));
+            // Words where a figure stands otherwise: set smaller, so that they read as a sentence.
+            shimOutput.classList.toggle('result-words', answer.outcome !== undefined && answer.shim === undefined);
             setText(stack, answer.stack ? stackLine(answer.stack)
                 : answer.tooDeep ? tr(kContext, 'The stock has too many blades, too fine, to search through.') : '');
             setText(stackGives, dialStackGives(answer));
@@ -229,6 +231,7 @@ export const dial: Tool = {
         const runsAt = resultView('dial-runs-at', tr(kForm, 'The part runs at an offset of'));
         const chuckError = resultView('dial-chuck-error', tr(kForm, 'The chuck\'s error'));
         const shim = resultView('dial-result', tr(kForm, 'Shim to use instead'));
+        const shimOutput = shim.box.querySelector('output')!;
         const stack = el('p', { id: 'dial-stack', class: 'stack-line', 'aria-live': 'polite' });
         const stackGives = el('p', { id: 'dial-stack-gives', 'aria-live': 'polite' });
         const stackMiss = el('p', { id: 'dial-stack-miss', class: 'stack-miss', 'aria-live': 'polite', hidden: true });
@@ -256,7 +259,8 @@ export const dial: Tool = {
             el('div', { class: 'entries' }, shimUsed.row, reading.row),
             problem.box,
             el('div', { class: 'columns' },
-                el('div', {}, shim.box, runsAt.box, chuckError.box, noteBox, why.box),
+                // The warning right under the answer it explains: both stay in view above a phone's keyboard.
+                el('div', {}, shim.box, why.box, runsAt.box, chuckError.box, noteBox),
                 el('div', {}, stackBox, tolerance.box)),
             el('div', { class: 'buttons' }, anyJaw),
             cardControls('dial', () => dialCard(answer, unit())),
