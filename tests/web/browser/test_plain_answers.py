@@ -116,3 +116,37 @@ class AnswersAboveTheKeyboard(PageTestCase):
                 b.wait(lambda: in_view(warning), message="the warning in view while typing")
                 self.assertTrue(in_view(app.entry(tool, last)), "the entry typed in stays in view")
                 b.screenshot("keyboard-open-" + tool)
+
+
+class DeepDrawerChart(PageTestCase):
+    """A drawer of 2,000 blades: the chart's packings are drawn where they
+    are seen, and scrolling brings each row in as the whole table would."""
+
+    def test_only_the_rows_in_view_are_drawn(self):
+        b = self.browser
+        b.wait_ready()
+        drawer = "mm:" + ";".join("%.3f" % (i / 1000) for i in range(1, 2001))
+        b.js("localStorage.setItem('kestrova.drawer', arguments[0])", drawer)
+        b.reload()
+        b.wait_ready()
+        app.open_tool(b, "chart")
+        app.set_unit(b, "chart", "mm")
+        app.fill(b, "chart", {"diameter": "50", "width": "10", "from": "0", "to": "2", "step": "1"})
+        rows = "#chart-packings tbody tr:not(.rows-left-out)"
+
+        def drawn():
+            return b.js("return [...document.querySelectorAll(arguments[0])]"
+                        ".map(tr => [...tr.cells].map(td => td.innerText))", rows)
+        # Below the screen, none drawn yet; scrolled to, the rows in view.
+        b.js("document.querySelector('#chart-packings').scrollIntoView()")
+        b.wait(lambda: drawn() and drawn()[0][0] == "0.001", message="the first blade's row")
+        self.assertLess(len(drawn()), 200)
+        # The table is as tall as all its rows: scrolled to its end, the last blade's row.
+        b.js("const t = document.querySelector('#chart-packings');"
+             "window.scrollTo(0, t.getBoundingClientRect().bottom + scrollY - innerHeight)")
+        b.wait(lambda: drawn()[-1][0] == "2.000", message="the last blade's row drawn")
+        self.assertEqual(drawn()[-1][3], "1")
+        _, out, _ = cli("chart", "--diameter", "50", "--jaw-width", "10", "--packings", "2")
+        self.assertEqual(harness.figures(" ".join(drawn()[-1][:3])), harness.figures(out.splitlines()[2]))
+        self.assertLess(len(drawn()), 200)
+        b.screenshot("deep-drawer-chart-end")

@@ -13,6 +13,7 @@ import { noticeView, problemLines, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
 import { stackChoiceLine, stackOffBy } from './stack_words';
 import { stackMissMark } from './stack_miss';
+import { rowWindow } from './row_window';
 import { toleranceControl, toleranceForCore } from './dial_stacks';
 
 interface OffsetRow { given: string; packing: string | null; swing: string | null; count?: number }
@@ -171,7 +172,7 @@ export const chart: Tool = {
             if (answer.byPacking) {
                 setTitles(packings, tr('ShimChart', 'Offset for each packing'),
                     [titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Swing')), tr('ChartPage', 'Held')]);
-                setRows(packings, answer.byPacking.map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
+                packingRows.show(answer.byPacking.map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
                 packingsShown = packingsFor;
             }
         };
@@ -188,6 +189,12 @@ export const chart: Tool = {
         const rangeProblem = noticeView('chart-range-problem', 'problem');
         const offsets = table('chart-offsets', '');
         const packings = table('chart-packings', '');
+        // A deep drawer's rows: only those in view are drawn.
+        const packingRows = rowWindow(packings, (tr, cells) => {
+            while (tr.cells.length > cells.length)
+                tr.deleteCell(-1);
+            cells.forEach((text, c) => showCell(tr.cells[c] ?? tr.insertCell(), text));
+        });
         const offsetsWrap = el('div', { class: 'table-wrap' }, offsets);
         const packingsWrap = el('div', { class: 'table-wrap' }, packings,
             el('p', {}, el('a', { href: '#drawer', id: 'chart-open-drawer' }, tr('Web', 'Your drawer'))));
