@@ -145,8 +145,7 @@ QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFindi
     QString stack = stackText(*finding->stack, unitIndex, format);
     if (const QString mark = stackMissMark(*finding->stack, toleranceAsked, unitIndex, format); !mark.isEmpty())
         stack += QLatin1Char(' ') + mark;
-    return {stack,
-        finding->offset ? lengthAlone(*finding->offset, format) : fallsThroughText()};
+    return {stack, finding->offset ? lengthAlone(*finding->offset, format) : fallsThroughText()};
 }
 
 QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format)

@@ -193,8 +193,9 @@ void TDialCorrection::describeCorrection()
         break;
     }
     const bool shim = found.givesShim();
-    ui->lShimToUse->setText(shim ? QString::fromStdU16String(*calc::resultText(found.shim, m_unitIndex, userNumberFormat()))
-                                 : noShimWorks(found));
+    ui->lShimToUse->setText(shim
+            ? QString::fromStdU16String(*calc::resultText(found.shim, m_unitIndex, userNumberFormat()))
+            : noShimWorks(found));
     if (!shim)
         ui->lReason->setStyleSheet(QStringLiteral("color: #a02020;"));
     ui->lReason->setText(reason);
@@ -210,7 +211,8 @@ QString TDialCorrection::noShimWorks(const calc::DialCorrection &found) const
     switch (found.outcome) {
     case calc::DialCorrection::Outcome::FallsThrough:
         //: The shim to use when the one needed lets the part fall through; %1 the offset it would pack for
-        return tr("No shim under this jaw works: it would have to pack for an offset of %1").arg(length(found.shown.packedFor));
+        return tr("No shim under this jaw works: it would have to pack for an offset of %1")
+            .arg(length(found.shown.packedFor));
     case calc::DialCorrection::Outcome::ShimUsedFallsThrough:
         //: The shim to use when the part falls through with the shim used itself
         return tr("None until the shim used holds the part");

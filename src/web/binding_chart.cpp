@@ -6,8 +6,8 @@
 #include <length_in_unit.h>
 #include <shim_chart.h>
 #include <shim_stack.h>
-#include <stack_fit.h>
 #include <shim_stock.h>
+#include <stack_fit.h>
 #include <utf8.h>
 
 #include <algorithm>

@@ -25,7 +25,7 @@ struct FitCase {
 };
 void PrintTo(const FitCase &row, std::ostream *os) { *os << row.name; }
 
-class StackFitTest : public testing::TestWithParam<FitCase> {};
+class StackFitTest : public testing::TestWithParam<FitCase> { };
 
 TEST_P(StackFitTest, SaysWhetherTheStackAnswersForItsShim)
 {
@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Stacks, StackFitTest,
         // A tolerance of nothing takes only an exact stack, even one showing alike.
         FitCase{"under a thousandth off, tolerance 0", 15004, TenThousandths{0}, true, 0},
         FitCase{"far under, with a tolerance", 28500, TenThousandths{100}, true, 13480}),
-    [](const testing::TestParamInfo<FitCase> &info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<FitCase> &row) {
+        std::string name = row.param.name;
         for (char &c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

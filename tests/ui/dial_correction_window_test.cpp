@@ -356,7 +356,9 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
     // adds 0.075 mm. How far a stack is, is what the figures shown make:
     // 2.890 less 2.888.
     QTest::newRow("the chart's stock, two of a blade")
-        << kDrawer << "2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"
+        << kDrawer
+        << "2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+           "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"
         << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the chuck's error "
            "2.002mm.";
     QTest::newRow("no stock stored: the chart's starting feelers")
@@ -413,14 +415,18 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     reading->setFocus();
     QTest::keyClicks(reading, QStringLiteral("4.15"));
     const auto label = [&](const char *name) { return window->findChild<QLabel *>(QLatin1String(name))->text(); };
-    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStack"),
+        QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+                       "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"));
 
     // Ticked with no tolerance yet: still the nearest. Then the fewest blades within 0.02.
     auto *choice = window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
     choice->withinBox()->setFocus();
     QTest::keyClick(choice->withinBox(), Qt::Key_Space);
     QVERIFY(choice->withinBox()->isChecked());
-    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStack"),
+        QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+                       "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"));
     QTest::keyClick(choice->withinBox(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(choice->toleranceEntry()));
     QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("0.02"));
@@ -432,7 +438,9 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     QTest::keyClick(choice->toleranceEntry(), Qt::Key_Backspace);
     QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("01"));
     QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.001"));
-    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStack"),
+        QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+                       "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"));
     QCOMPARE(label("lStackGives"),
         QStringLiteral("The stack is 0.002mm over the 2.888mm wanted; no stack is within 0.001mm of it, this is "
                        "the nearest; it gives an offset of 1.927mm, with the chuck's error 2.002mm."));
@@ -492,7 +500,8 @@ void DialCorrectionWindowTest::aDeepDrawerUnderTheShimIsEveryBlade()
     correction.type("eReading", QStringLiteral("300"));
     QCOMPARE(correction.label("lShimToUse"), QStringLiteral("216.652mm"));
     QCOMPARE(correction.label("lStack"),
-        QStringLiteral("0.100mm \u00d7 999 + 0.050mm \u00d7 999 + 0.001\" \u00d7 999 = 175.225mm"));
+        QStringLiteral("0.100mm \u00d7 999 + 0.050mm \u00d7 999 + 0.001\" \u00d7 999 = 175.225mm\n"
+                       "\u26a0 The stack misses by 41.427mm: the nearest the drawer holds"));
     QVERIFY2(
         correction.label("lStackGives").startsWith(QStringLiteral("The stack is 41.427mm under the 216.652mm wanted")),
         qPrintable(correction.label("lStackGives")));
