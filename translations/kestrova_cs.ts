@@ -776,6 +776,16 @@ Autor nezaručuje, že:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ Svazek se liší o %1: nejbližší, jaký zásoba dovolí</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ liší se o %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1263,10 +1273,6 @@ Požadovaná excentricita %3.</translation>
         <translation>S tak tlustou podložkou obrobek propadne: zkontrolujte použitou podložku.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>žádná</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Zásoba má příliš mnoho příliš tenkých listů, nelze ji prohledat.</translation>
     </message>
@@ -1322,6 +1328,21 @@ Požadovaná excentricita %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>Použitá podložka sama dává excentricitu %1 a odečet staví obrobek na %2: to nemůže být. Zkontrolujte upnutí (podložku, čelist, pod kterou je, úchylkoměr na obrobku) a odečtěte znovu.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Pod touto čelistí nepomůže žádná podložka: musela by podložit pro excentricitu %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Žádná, dokud použitá podložka nedrží obrobek</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Pod touto čelistí nepomůže žádná podložka</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,16 @@ Der Autor übernimmt keine Gewähr dafür,
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ Der Stapel verfehlt um %1: der nächste, den die Schublade hergibt</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ verfehlt um %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1257,10 +1267,6 @@ Gewünschter Versatz %3.</translation>
         <translation>Mit einer so dicken Beilage fällt das Werkstück durch: Prüfen Sie die verwendete Beilage.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
         <source>With no shim in, the chuck alone sets the part %1 off centre, away from the jaw to be packed, further than the %2 wanted: no shim under that jaw can give the offset.</source>
         <translation>Ohne Beilage versetzt schon das Futter allein das Werkstück um %1, weg von der zu unterlegenden Backe, weiter als die gewünschten %2: Keine Beilage unter dieser Backe ergibt den Versatz.</translation>
     </message>
@@ -1324,6 +1330,21 @@ Gewünschter Versatz %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>Die verwendete Beilage allein ergibt einen Versatz von %1, und die Messung setzt das Werkstück auf %2: Das kann nicht sein. Prüfen Sie die Aufspannung (die Beilage, die Backe darüber, die Messuhr am Werkstück) und messen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Keine Beilage unter dieser Backe passt: sie müsste für einen Versatz von %1 unterlegen</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Keine, solange die verwendete Beilage das Werkstück nicht hält</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Keine Beilage unter dieser Backe passt</translation>
     </message>
 </context>
 <context>

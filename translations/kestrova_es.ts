@@ -778,6 +778,16 @@ El autor no garantiza que:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ El paquete se desvía %1: el más cercano que permite el cajón</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ se desvía %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1263,10 +1273,6 @@ Excentricidad deseada %3.</translation>
         <translation>Con una calza tan gruesa la pieza se cae: compruebe la calza usada.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>El surtido tiene demasiadas láminas, y demasiado finas, para buscar entre ellas.</translation>
     </message>
@@ -1322,6 +1328,21 @@ Excentricidad deseada %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>La calza usada da por sí sola una excentricidad de %1, y la lectura pone la pieza en %2: eso no puede ser. Compruebe el montaje (la calza, la garra sobre ella, el comparador en la pieza) y vuelva a leer el comparador.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Ninguna calza bajo esta garra sirve: tendría que calzar para una excentricidad de %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Ninguna mientras la calza usada no sujete la pieza</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Ninguna calza bajo esta garra sirve</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,16 @@ L&apos;auteur ne garantit pas&#xa0;:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ La pile manque de %1 : la plus proche que le tiroir permet</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ manque de %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1263,10 +1273,6 @@ Excentration voulue %3.</translation>
         <translation>Avec une cale aussi épaisse, la pièce tombe entre les mors&#xa0;: vérifiez la cale utilisée.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Le stock compte trop de lames, trop fines, pour les parcourir.</translation>
     </message>
@@ -1322,6 +1328,21 @@ Excentration voulue %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>La cale utilisée donne à elle seule une excentration de %1, et la lecture place la pièce à %2&#xa0;: c&apos;est impossible. Vérifiez le montage (la cale, le mors sous lequel elle est, le comparateur sur la pièce) et relisez le comparateur.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Aucune cale sous ce mors ne convient : il faudrait caler pour un excentrement de %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Aucune tant que la cale utilisée ne tient pas la pièce</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Aucune cale sous ce mors ne convient</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,16 @@ L&apos;autore non garantisce che:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ La pila manca di %1: la più vicina che il cassetto consente</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ manca di %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1263,10 +1273,6 @@ Eccentricità voluta %3.</translation>
         <translation>Con uno spessore così il pezzo cade tra le griffe: controlla lo spessore usato.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nessuno</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Il cassetto ha troppe lamine, troppo sottili, per la ricerca.</translation>
     </message>
@@ -1322,6 +1328,21 @@ Eccentricità voluta %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>Lo spessore usato dà da solo un&apos;eccentricità di %1, e la lettura pone il pezzo a %2: non può essere. Controlla il montaggio (lo spessore, la griffa sotto cui sta, il comparatore sul pezzo) e rileggi il comparatore.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Nessuno spessore sotto questa griffa va bene: dovrebbe spessorare per un&apos;eccentricità di %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Nessuno finché lo spessore usato non tiene il pezzo</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Nessuno spessore sotto questa griffa va bene</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,16 @@ De auteur garandeert niet dat:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ De stapel wijkt %1 af: de dichtstbijzijnde die de lade toelaat</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ wijkt %1 af</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1265,10 +1275,6 @@ Gewenste excentriciteit %3.</translation>
         <translation>Met zo&apos;n dik vulplaatje valt het werkstuk eruit: controleer het gebruikte vulplaatje.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>geen</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>De voorraad heeft te veel bladen, te fijn verdeeld, om te doorzoeken.</translation>
     </message>
@@ -1324,6 +1330,21 @@ Gewenste excentriciteit %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>Het gebruikte vulplaatje geeft op zichzelf een excentriciteit van %1, en de meting zet het werkstuk op %2: dat kan niet. Controleer de opspanning (het vulplaatje, de klauw waaronder het zit, de meetklok op het werkstuk) en meet opnieuw.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Geen vulplaatje onder deze bek werkt: het zou moeten vullen voor een excentriciteit van %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Geen, zolang het gebruikte vulplaatje het werkstuk niet houdt</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Geen vulplaatje onder deze bek werkt</translation>
     </message>
 </context>
 <context>

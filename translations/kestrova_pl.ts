@@ -778,6 +778,16 @@ Autor nie gwarantuje, że:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ Stos odbiega o %1: najbliższy, jaki daje szuflada</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ odbiega o %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1265,10 +1275,6 @@ Zadany mimośród %3.</translation>
         <translation>Z tak grubą podkładką przedmiot wypada: sprawdź użytą podkładkę.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>brak</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>Zapas ma zbyt wiele zbyt cienkich płytek do przeszukania.</translation>
     </message>
@@ -1324,6 +1330,21 @@ Zadany mimośród %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>Użyta podkładka sama daje mimośród %1, a odczyt stawia przedmiot na %2: to niemożliwe. Sprawdź zamocowanie (podkładkę, szczękę, pod którą leży, czujnik na przedmiocie) i odczytaj czujnik ponownie.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Żadna podkładka pod tą szczęką nie pomoże: musiałaby podkładać pod mimośród %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Żadna, dopóki użyta podkładka nie trzyma przedmiotu</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Żadna podkładka pod tą szczęką nie pomoże</translation>
     </message>
 </context>
 <context>

@@ -777,6 +777,16 @@ O autor não garante que:
         <extracomment>A blade taken more than once in a stack, and how many times: &quot;0.050mm × 199&quot;</extracomment>
         <translation>%1 × %2</translation>
     </message>
+    <message>
+        <source>⚠ The stack misses by %1: the nearest the drawer holds</source>
+        <extracomment>A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ A pilha erra por %1: a mais próxima que a gaveta permite</translation>
+    </message>
+    <message>
+        <source>⚠ misses by %1</source>
+        <extracomment>After a chart&apos;s stack far from its packing; the sign is a warning sign, kept in every language</extracomment>
+        <translation>⚠ erra por %1</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>
@@ -1262,10 +1272,6 @@ Excentricidade desejada %3.</translation>
         <translation>Com um calço tão espesso, a peça cai entre as castanhas: verifique o calço usado.</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nenhum</translation>
-    </message>
-    <message>
         <source>The stock has too many blades, too fine, to search through.</source>
         <translation>O estoque tem lâminas demais, e finas demais, para a busca.</translation>
     </message>
@@ -1321,6 +1327,21 @@ Excentricidade desejada %3.</translation>
         <source>The shim used gives an offset of %1 by itself, and the reading puts the part at %2: that cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial again.</source>
         <extracomment>Dial correction, under the answer, when the reading cannot be with the shim used: %1 is the offset the shim gives by the calculation, %2 the offset the reading says the part runs at</extracomment>
         <translation>O calço usado dá sozinho uma excentricidade de %1, e a leitura põe a peça em %2: isso não pode ser. Verifique a montagem (o calço, a castanha sobre ele, o relógio na peça) e leia o relógio de novo.</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works: it would have to pack for an offset of %1</source>
+        <extracomment>The shim to use when the one needed lets the part fall through; %1 the offset it would pack for</extracomment>
+        <translation>Nenhum calço sob esta castanha serve: teria de calçar para uma excentricidade de %1</translation>
+    </message>
+    <message>
+        <source>None until the shim used holds the part</source>
+        <extracomment>The shim to use when the part falls through with the shim used itself</extracomment>
+        <translation>Nenhum enquanto o calço usado não segurar a peça</translation>
+    </message>
+    <message>
+        <source>No shim under this jaw works</source>
+        <extracomment>The shim to use when the chuck alone sets the part further off than wanted</extracomment>
+        <translation>Nenhum calço sob esta castanha serve</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ QStringList stackColumns(int unitIndex)
 QString heldColumn() { return QCoreApplication::translate("ChartPage", "Held"); }
 
 QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFinding> &finding, int unitIndex,
-    const calc::NumberFormat &format)
+    bool toleranceAsked, const calc::NumberFormat &format)
 {
     if (!row.found)
         return {fallsThroughText(), fallsThroughText()};
@@ -141,8 +141,11 @@ QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFindi
         return {QString(), QString()};
     if (!finding->stack)
         return {QCoreApplication::translate("ChartPage", "too many blades to search"), QString()};
-    return {stackText(*finding->stack, unitIndex, format),
-        finding->offset ? lengthAlone(*finding->offset, format) : fallsThroughText()};
+    // A stack far from its packing is marked in its cell, printed and copied alike.
+    QString stack = stackText(*finding->stack, unitIndex, format);
+    if (const QString mark = stackMissMark(*finding->stack, toleranceAsked, unitIndex, format); !mark.isEmpty())
+        stack += QLatin1Char(' ') + mark;
+    return {stack, finding->offset ? lengthAlone(*finding->offset, format) : fallsThroughText()};
 }
 
 QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format)
@@ -150,7 +153,7 @@ QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::Num
     const calc::ChartRow &row = page.byOffset[r];
     const std::optional<StackFinding> finding =
         r < page.stackByOffset.size() ? page.stackByOffset[r] : std::optional<StackFinding>();
-    return rowCells(row, format) + stackCells(row, finding, page.unitIndex, format);
+    return rowCells(row, format) + stackCells(row, finding, page.unitIndex, page.within.has_value(), format);
 }
 
 QStringList packingRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format)

@@ -61,10 +61,11 @@ QStringList stackColumns(int unitIndex);
 QString heldColumn();
 // The stack's cells: "1.000 + 0.300 + 0.050 = 1.350" (a single blade of
 // the chart's unit alone, a blade of the other unit with its mark, "none"
-// for no blade) and the offset it gives; "falls through" where the row or
-// the stack does; empty while it is not worked out.
+// for no blade), marked "⚠ misses by 0.700mm" where it misses the packing
+// (stackMissMark), and the offset it gives; "falls through" where the row
+// or the stack does; empty while it is not worked out.
 QStringList stackCells(const calc::ChartRow &row, const std::optional<StackFinding> &finding, int unitIndex,
-    const calc::NumberFormat &format);
+    bool toleranceAsked, const calc::NumberFormat &format);
 // A whole row of either table as shown, every column; a packing row's
 // blade as the stock keeps it, with its mark where it is of the other unit.
 QStringList offsetRowCells(const ChartPage &page, std::size_t r, const calc::NumberFormat &format);

@@ -27,6 +27,7 @@ TDialCorrection::TDialCorrection(const calc::PartInJaws &part, calc::TenThousand
       m_unitIndex(unitIndex == 0 ? 0 : 1), m_shimUsed(shimUsed), m_stores(stores)
 {
     ui->setupUi(this);
+    ui->lShimToUse->setWordWrap(true); // "No shim under this jaw works: ..." in any language
     scrollWhereTheScreenEnds(this);
     setObjectName(QStringLiteral("DialCorrection")); // the settings key
     connect(ui->bClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -196,8 +197,7 @@ void TDialCorrection::describeCorrection()
     const bool shim = found.givesShim();
     ui->lShimToUse->setText(shim
             ? QString::fromStdU16String(*calc::resultText(found.shim, m_unitIndex, userNumberFormat()))
-            //: The shim to use: no shim at all
-            : tr("none"));
+            : noShimWorks(found));
     if (!shim)
         ui->lReason->setStyleSheet(QStringLiteral("color: #a02020;"));
     ui->lReason->setText(reason);
@@ -220,6 +220,24 @@ void TDialCorrection::showReadingDoubt()
     ui->lCheckSetUp->setVisible(!doubt.isEmpty());
 }
 
+QString TDialCorrection::noShimWorks(const calc::DialCorrection &found) const
+{
+    // Where no shim answers, the large answer says so: "none" there read
+    // as "take the shim out", which is 0.000mm.
+    switch (found.outcome) {
+    case calc::DialCorrection::Outcome::FallsThrough:
+        //: The shim to use when the one needed lets the part fall through; %1 the offset it would pack for
+        return tr("No shim under this jaw works: it would have to pack for an offset of %1")
+            .arg(length(found.shown.packedFor));
+    case calc::DialCorrection::Outcome::ShimUsedFallsThrough:
+        //: The shim to use when the part falls through with the shim used itself
+        return tr("None until the shim used holds the part");
+    default:
+        //: The shim to use when the chuck alone sets the part further off than wanted
+        return tr("No shim under this jaw works");
+    }
+}
+
 void TDialCorrection::describeStack(const calc::DialCorrection &found)
 {
     // In the command line's words (correct --stock), as a sentence.
@@ -230,7 +248,11 @@ void TDialCorrection::describeStack(const calc::DialCorrection &found)
         ui->lStack->setText(tr("The stock has too many blades, too fine, to search through."));
         return;
     }
-    ui->lStack->setText(stackLine(*m_stack, m_unitIndex, userNumberFormat()));
+    QString stack = stackLine(*m_stack, m_unitIndex, userNumberFormat());
+    if (const QString miss = stackMissLine(*m_stack, within.has_value(), m_unitIndex, userNumberFormat());
+        !miss.isEmpty())
+        stack += QLatin1Char('\n') + miss;
+    ui->lStack->setText(stack);
     QString gives = m_stack->exact
         ? tr("The stack is exactly the %1 wanted").arg(length(found.shim))
         : (m_stack->over ? tr("The stack is %1 over the %2 wanted") : tr("The stack is %1 under the %2 wanted"))

@@ -80,6 +80,8 @@ private:
     void showReadingDoubt();
     // The stack for the shim to use, and the sentence on what it gives.
     void describeStack(const calc::DialCorrection &found);
+    // The large answer where no shim under this jaw gives the offset, and why.
+    QString noShimWorks(const calc::DialCorrection &found) const;
     QString length(calc::TenThousandths count) const;
 
     std::unique_ptr<Ui::DialCorrection> ui;

@@ -411,7 +411,8 @@ void TShimChart::showStacksInView()
             return;
         }
         m_page.stackByOffset[i] = stackFor(row.found->length);
-        const QStringList cells = stackCells(row, m_page.stackByOffset[i], m_page.unitIndex, format);
+        const QStringList cells =
+            stackCells(row, m_page.stackByOffset[i], m_page.unitIndex, m_page.within.has_value(), format);
         for (int c = 0; c < static_cast<int>(cells.size()); ++c)
             setCellText(table->item(r, kStackColumn + c), cells[c]);
         table->item(r, kStackColumn)->setToolTip(cells.constFirst()); // whole, where the cell is too narrow

@@ -390,8 +390,11 @@ void ShimsOnAnyJawWindow::showStacks(const calc::AnyJawShims &found, const Quest
             continue;
         }
         totals[i] = m_stacks[i]->total;
-        stackLabels[i]->setText(tr("%1 (%2)").arg(
-            stackLine(*m_stacks[i], m_unitIndex, format), stackDistance(*m_stacks[i], within, m_unitIndex, format)));
+        QString text = tr("%1 (%2)").arg(
+            stackLine(*m_stacks[i], m_unitIndex, format), stackDistance(*m_stacks[i], within, m_unitIndex, format));
+        if (const QString miss = stackMissLine(*m_stacks[i], within.has_value(), m_unitIndex, format); !miss.isEmpty())
+            text += QLatin1Char('\n') + miss;
+        stackLabels[i]->setText(text);
     }
     if (!searched)
         return;

@@ -2,6 +2,8 @@
 
 #include "window_lengths.h"
 
+#include <stack_fit.h>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -60,6 +62,23 @@ QString stackOffBy(const calc::Stack &stack, int unitIndex, const calc::NumberFo
         return QCoreApplication::translate("StackText", "less than %1")
             .arg(lengthWithMark(kLastDigitShown, unitIndex, format));
     return lengthWithMark(off, unitIndex, format);
+}
+
+QString stackMissLine(const calc::Stack &stack, bool toleranceAsked, int unitIndex, const calc::NumberFormat &format)
+{
+    if (!calc::stackFit(stack, toleranceAsked).misses)
+        return {};
+    //: A stack of blades far from the shim it stands for: the sign is a warning sign, kept in every language
+    return QCoreApplication::translate("StackText", "\u26a0 The stack misses by %1: the nearest the drawer holds")
+        .arg(stackOffBy(stack, unitIndex, format));
+}
+
+QString stackMissMark(const calc::Stack &stack, bool toleranceAsked, int unitIndex, const calc::NumberFormat &format)
+{
+    if (!calc::stackFit(stack, toleranceAsked).misses)
+        return {};
+    //: After a chart's stack far from its packing; the sign is a warning sign, kept in every language
+    return QCoreApplication::translate("StackText", "\u26a0 misses by %1").arg(stackOffBy(stack, unitIndex, format));
 }
 
 QString toleranceText(const calc::LengthInUnit &within, const calc::NumberFormat &format)

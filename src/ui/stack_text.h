@@ -31,6 +31,16 @@ QString stackLine(const calc::Stack &stack, int unitIndex, const calc::NumberFor
 // 0.001mm" when that shows as 0.000.
 QString stackOffBy(const calc::Stack &stack, int unitIndex, const calc::NumberFormat &format);
 
+// Where a stack misses its shim (calc::stackFit: past the tolerance, or
+// past a thousandth with none), a line that says so as plainly as the
+// stack: "⚠ The stack misses by 0.738mm: the nearest the drawer holds";
+// empty where the stack answers for its shim.
+QString stackMissLine(const calc::Stack &stack, bool toleranceAsked, int unitIndex, const calc::NumberFormat &format);
+
+// The same as a mark after a chart's stack: "⚠ misses by 0.738mm"; empty
+// where the stack answers for its shim.
+QString stackMissMark(const calc::Stack &stack, bool toleranceAsked, int unitIndex, const calc::NumberFormat &format);
+
 // A tolerance in its own unit, whatever the window's: "0.010mm".
 QString toleranceText(const calc::LengthInUnit &within, const calc::NumberFormat &format);
 

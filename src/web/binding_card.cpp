@@ -2,6 +2,7 @@
 
 #include <extended.h>
 #include <length_text.h>
+#include <stack_fit.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -92,6 +93,9 @@ std::string stackJson(const calc::Stack &stack, calc::Unit unit, const std::opti
         json.text("offBy", lengthWithMark(off, unit));
     if (within && !stack.within)
         json.text("noneWithin", lengthWithMark(within->count, within->unit));
+    // Far from its shim: the page says so as plainly as it shows the stack.
+    if (calc::stackFit(stack, within.has_value()).misses)
+        json.flag("misses", true);
     return json.done();
 }
 

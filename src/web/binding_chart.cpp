@@ -7,6 +7,7 @@
 #include <shim_chart.h>
 #include <shim_stack.h>
 #include <shim_stock.h>
+#include <stack_fit.h>
 #include <stock_counts.h>
 #include <utf8.h>
 
@@ -77,7 +78,7 @@ std::u16string bladeWithMark(const calc::StockShim &blade) { return web::lengthW
 // A stack for the page to word: its blades thickest first in groups of
 // one length ({"blade":"0.050mm","times":2}), the total, and how far it is
 // from the thickness wanted ("off", or "lessThan" when under a thousandth
-// off shows as 0.000).
+// off shows as 0.000), and "misses" where it misses it (calc::stackFit).
 std::string stackJson(const calc::Stack &stack, calc::Unit unit, const std::optional<calc::LengthInUnit> &within)
 {
     std::vector<std::string> groups;
@@ -104,6 +105,9 @@ std::string stackJson(const calc::Stack &stack, calc::Unit unit, const std::opti
         json.text("off", web::lengthWithMark(off, unit));
     if (within && !stack.within)
         json.text("noneWithin", web::lengthWithMark(within->count, within->unit));
+    // Far from its shim: the page says so as plainly as it shows the stack.
+    if (calc::stackFit(stack, within.has_value()).misses)
+        json.flag("misses", true);
     return json.done();
 }
 
@@ -312,7 +316,7 @@ KESTROVA_EXPORT const char *kestrova_drawer_sets(int unit)
 
 // The stack for a thickness (an entry) from the drawer, within the
 // tolerance (an entry in `withinUnit`, empty for the nearest):
-// {"stack":{...}} as stackJson writes it, or {"tooDeep":true}.
+// {"stack":{...},"wanted":"3.001mm"} as stackJson writes it, or {"tooDeep":true}.
 KESTROVA_EXPORT const char *kestrova_stack(
     const char *thickness, int unit, const char *stored, const char *within, int withinUnit)
 {
@@ -325,7 +329,11 @@ KESTROVA_EXPORT const char *kestrova_stack(
         const auto stack = stackFor(wanted, web::unitOf(unit), drawerOf(stored), tolerance);
         if (!stack)
             return tooDeep();
-        return Json().raw("stack", stackJson(*stack, web::unitOf(unit), tolerance)).done();
+        // The thickness searched for as shown, to the thousandth: 3.0005 typed is 3.001 wanted.
+        return Json()
+            .raw("stack", stackJson(*stack, web::unitOf(unit), tolerance))
+            .text("wanted", web::lengthWithMark(wanted, web::unitOf(unit)))
+            .done();
     });
 }
 

@@ -204,7 +204,7 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                       << "0.3"
                                       << "0.150mm"
                                       << "0.100mm"
-                                      << "none"
+                                      << "No shim under this jaw works"
                                       << "Without a shim the chuck alone sets the part 0.100mm off centre, away "
                                          "from the packed jaw, further than the 0.050mm wanted: no shim under this jaw "
                                          "can give the offset.\nTake the shim out and put 0.075mm under jaw 2 and "
@@ -220,7 +220,7 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
         << "4"
         << "2.000mm"
         << "2.000mm"
-        << "none"
+        << "No shim under this jaw works"
         << "With no shim in, the chuck alone sets the part 2.000mm off centre, away "
            "from the jaw to be packed, further than the 0.000mm wanted: no shim under "
            "that jaw can give the offset.\nPut 3.000mm under jaw 2 and 3.000mm under "
@@ -235,14 +235,14 @@ void DialCorrectionWindowTest::answersAsTheUserTypes_data()
                                    << "39"
                                    << "19.500mm"
                                    << "-0.500mm"
-                                   << "none"
+                                   << "No shim under this jaw works: it would have to pack for an offset of 20.500mm"
                                    << "With these settings\nwork piece may fall through unpacked jaws.\n"
                                       "The thickest packing that holds the part: 26.961mm";
     QTest::newRow("shim used falls through") << calc::TenThousandths{20000} << "30"
                                              << "4"
                                              << "2.000mm"
                                              << ""
-                                             << "none"
+                                             << "None until the shim used holds the part"
                                              << "With a shim that thick the part falls through: check the shim used.";
 }
 
@@ -409,11 +409,15 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
     // adds 0.075 mm. How far a stack is, is what the figures shown make:
     // 2.890 less 2.888.
     QTest::newRow("the chart's stock, two of a blade")
-        << kDrawer << "2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"
+        << kDrawer
+        << "2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+           "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"
         << "The stack is 0.002mm over the 2.888mm wanted; it gives an offset of 1.927mm, with the chuck's error "
            "2.002mm.";
     QTest::newRow("no stock stored: the chart's starting feelers")
-        << QString() << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
+        << QString()
+        << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm\n"
+           "\u26a0 The stack misses by 0.738mm: the nearest the drawer holds"
         << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
            "1.508mm.";
     QTest::newRow("an inch blade in a mm stack, exactly 25.4 times")
@@ -421,7 +425,9 @@ void DialCorrectionWindowTest::theStackUnderTheShim_data()
         << "The stack is 0.001mm over the 2.888mm wanted; it gives an offset of 1.926mm, with the chuck's error "
            "2.001mm.";
     QTest::newRow("a stock that is not ours: the starting feelers")
-        << QStringLiteral("furlong:1") << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm"
+        << QStringLiteral("furlong:1")
+        << "1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm\n"
+           "\u26a0 The stack misses by 0.738mm: the nearest the drawer holds"
         << "The stack is 0.738mm under the 2.888mm wanted; it gives an offset of 1.433mm, with the chuck's error "
            "1.508mm.";
 }
@@ -442,7 +448,7 @@ void DialCorrectionWindowTest::theStackUnderTheShim()
 
     // No shim to use, no stack.
     correction.type("eShimUsed", QStringLiteral("30"));
-    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("none"));
+    QCOMPARE(correction.label("lShimToUse"), QStringLiteral("None until the shim used holds the part"));
     QCOMPARE(correction.label("lStack"), QString());
     QCOMPARE(correction.label("lStackGives"), QString());
 }
@@ -462,14 +468,18 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     reading->setFocus();
     QTest::keyClicks(reading, QStringLiteral("4.15"));
     const auto label = [&](const char *name) { return window->findChild<QLabel *>(QLatin1String(name))->text(); };
-    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStack"),
+        QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+                       "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"));
 
     // Ticked with no tolerance yet: still the nearest. Then the fewest blades within 0.02.
     auto *choice = window->findChild<ui::StackToleranceChoice *>(QStringLiteral("StackTolerance"));
     choice->withinBox()->setFocus();
     QTest::keyClick(choice->withinBox(), Qt::Key_Space);
     QVERIFY(choice->withinBox()->isChecked());
-    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStack"),
+        QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+                       "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"));
     QTest::keyClick(choice->withinBox(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(choice->toleranceEntry()));
     QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("0.02"));
@@ -481,7 +491,9 @@ void DialCorrectionWindowTest::theToleranceChangesTheStackAndIsRemembered()
     QTest::keyClick(choice->toleranceEntry(), Qt::Key_Backspace);
     QTest::keyClicks(choice->toleranceEntry(), QStringLiteral("01"));
     QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.001"));
-    QCOMPARE(label("lStack"), QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm"));
+    QCOMPARE(label("lStack"),
+        QStringLiteral("2.000mm + 0.700mm + 0.100mm + 0.050mm + 0.040mm = 2.890mm\n"
+                       "\u26a0 The stack misses by 0.002mm: the nearest the drawer holds"));
     QCOMPARE(label("lStackGives"),
         QStringLiteral("The stack is 0.002mm over the 2.888mm wanted; no stack is within 0.001mm of it, this is "
                        "the nearest; it gives an offset of 1.927mm, with the chuck's error 2.002mm."));
@@ -541,7 +553,8 @@ void DialCorrectionWindowTest::aDeepDrawerUnderTheShimIsEveryBlade()
     correction.type("eReading", QStringLiteral("300"));
     QCOMPARE(correction.label("lShimToUse"), QStringLiteral("216.652mm"));
     QCOMPARE(correction.label("lStack"),
-        QStringLiteral("0.100mm \u00d7 999 + 0.050mm \u00d7 999 + 0.001\" \u00d7 999 = 175.225mm"));
+        QStringLiteral("0.100mm \u00d7 999 + 0.050mm \u00d7 999 + 0.001\" \u00d7 999 = 175.225mm\n"
+                       "\u26a0 The stack misses by 41.427mm: the nearest the drawer holds"));
     QVERIFY2(
         correction.label("lStackGives").startsWith(QStringLiteral("The stack is 41.427mm under the 216.652mm wanted")),
         qPrintable(correction.label("lStackGives")));

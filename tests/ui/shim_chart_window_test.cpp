@@ -765,8 +765,9 @@ void ShimChartWindowTest::eachPackingHasItsStack_data()
     QTest::newRow("no blade") << feelers << QStringLiteral("0") << cells({"0.000", "0.000", "50.000"})
                               << cells({"none", "0.000"});
     // Beyond what the drawer holds: every blade, and what they give.
-    QTest::newRow("short of it") << feelers << QStringLiteral("5") << cells({"5.000", "7.500", "60.000"})
-                                 << cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"});
+    QTest::newRow("short of it")
+        << feelers << QStringLiteral("5") << cells({"5.000", "7.500", "60.000"})
+        << cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150 \u26a0 misses by 5.350mm", "1.433"});
     QTest::newRow("a blade held three times")
         << QStringLiteral("mm:0.050;x3") << QStringLiteral("0.1") << cells({"0.100", "0.150", "50.200"})
         << cells({"0.050 \u00d7 3 = 0.150", "0.100"});
@@ -775,7 +776,7 @@ void ShimChartWindowTest::eachPackingHasItsStack_data()
                                 << cells({"1.005", "1.508", "52.010"}) << cells({"1.000 + 0.020\" = 1.508", "1.005"});
     QTest::newRow("the stack falls through")
         << QStringLiteral("mm:30.000") << QStringLiteral("20") << cells({"20.000", "26.753", "90.000"})
-        << cells({"30.000", "falls through"});
+        << cells({"30.000 \u26a0 misses by 3.247mm", "falls through"});
     QTest::newRow("the row falls through")
         << feelers << QStringLiteral("21") << cells({"21.000", "falls through", "falls through"})
         << cells({"falls through", "falls through"});
@@ -883,16 +884,18 @@ void ShimChartWindowTest::stacksFollowTheRowsInView()
     QCOMPARE(chart.stack(10), cells({"0.100 + 0.050 = 0.150", "0.100"}));
     table->scrollToItem(table->item(2000, 0));
     QCOMPARE(chart.row("tOffsets", 2000), cells({"20.000", "26.753", "90.000"}));
-    QTRY_COMPARE(chart.stack(2000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    QTRY_COMPARE(chart.stack(2000),
+        cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150 \u26a0 misses by 24.603mm", "1.433"}));
     table->scrollToItem(table->item(1000, 0));
-    QTRY_COMPARE(chart.stack(1000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    QTRY_COMPARE(chart.stack(1000),
+        cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150 \u26a0 misses by 12.581mm", "1.433"}));
 
     chart.click("bCopy");
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines[5], QStringLiteral("0.000\t0.000\t50.000\tnone\t0.000"));
     QCOMPARE(lines[5 + 1000],
         QStringLiteral("10.000\t14.731\t70.000\t"
-                       "1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
+                       "1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150 \u26a0 misses by 12.581mm\t1.433"));
     QCOMPARE(lines[5 + 20], QStringLiteral("0.200\t0.300\t50.400\t0.300\t0.200"));
 }
 
@@ -914,7 +917,8 @@ void ShimChartWindowTest::stacksAreWorkedOutOnceAsTheRowsComeIntoView()
     QCOMPARE(rowsStacked(table), inView);
     QCOMPARE(counted.asked, inView);
     table->scrollToItem(table->item(2000, 0));
-    QTRY_COMPARE(chart.stack(2000), cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150", "1.433"}));
+    QTRY_COMPARE(chart.stack(2000),
+        cells({"1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150 \u26a0 misses by 24.603mm", "1.433"}));
     const int afterScrolling = counted.asked;
     QVERIFY2(afterScrolling <= 2 * inView + 1, qPrintable(QString::number(afterScrolling)));
     table->scrollToTop();
@@ -971,7 +975,8 @@ void ShimChartWindowTest::copyShowsItsProgressAndCanBeCancelled()
     QCOMPARE(counted.asked, 2001); // none worked out twice
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines[5 + 2000],
-        QStringLiteral("20.000\t26.753\t90.000\t1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150\t1.433"));
+        QStringLiteral("20.000\t26.753\t90.000\t1.000 + 0.500 + 0.300 + 0.200 + 0.100 + 0.050 = 2.150 \u26a0 misses by "
+                       "24.603mm\t1.433"));
 }
 
 // Save as PDF cancelled while the stacks are worked out writes nothing:
@@ -1071,7 +1076,7 @@ void ShimChartWindowTest::copyIsTabSeparated()
             "Each stack is the nearest its shim the stock makes.\n"
             "\n"
             "Offset (mm)\tPacking (mm)\tSwing (mm)\tStack (mm)\tStack's offset (mm)\n"
-            "20.000\t26.753\t90.000\t30.000\tfalls through\n"
+            "20.000\t26.753\t90.000\t30.000 \u26a0 misses by 3.247mm\tfalls through\n"
             "21.000\tfalls through\tfalls through\tfalls through\tfalls through\n"
             "\n"
             "Packing (mm)\tOffset (mm)\tSwing (mm)\tHeld\n"
@@ -1105,7 +1110,9 @@ void ShimChartWindowTest::pdfHoldsTheChart()
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(pointSize), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info)); // one sheet
+    // One sheet for the figures; the rows past what the starting feelers reach
+    // carry their "misses by" mark on a second line, which takes a second sheet.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +2\n"))), qPrintable(info));
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .replace(QStringLiteral("\uFB00"), QStringLiteral("ff"))
                              .simplified();

@@ -715,25 +715,33 @@ void ShimsOnAnyJawWindowTest::stacksComeFromOneDrawer_data()
     QTest::newRow("two jaws from a feeler drawer")
         << kDrawer << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
         << list({"", "1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over)",
-               "5.000mm + 2.000mm \u00d7 2 + 0.700mm + 0.200mm + 0.040mm = 9.940mm (0.003mm over)"})
+               "5.000mm + 2.000mm \u00d7 2 + 0.700mm + 0.200mm + 0.040mm = 9.940mm (0.003mm over)\n\u26a0 The stack "
+               "misses by 0.003mm: the nearest the drawer holds"})
         << QStringLiteral("The stacks put the part's centre at an offset of 6.002mm toward 44.998\u00b0, 0.002mm from "
                           "where it was wanted.");
     QTest::newRow("one drawer: the thickest shim takes its blades first")
         << QStringLiteral("mm:1.000;2.000") << calc::TenThousandths{40000} << list({"eOffset", "6", "eToward", "45"})
-        << list({"", "none = 0.000mm (2.879mm under)", "2.000mm + 1.000mm = 3.000mm (6.937mm under)"})
+        << list({"", "none = 0.000mm (2.879mm under)\n\u26a0 The stack misses by 2.879mm: the nearest the drawer holds",
+               "2.000mm + 1.000mm = 3.000mm (6.937mm under)\n\u26a0 The stack misses by 6.937mm: the nearest the "
+               "drawer holds"})
         << QStringLiteral("The stacks put the part's centre at an offset of 2.000mm toward 60.000\u00b0, 4.101mm from "
                           "where it was wanted.");
     QTest::newRow("with a reading: the chuck's error added")
         << kDrawer << calc::TenThousandths{100000}
         << list({"eOffset", "2", "eToward", "0", "eUsed1", "0", "eUsed2", "3", "eUsed3", "3", "eReading", "4.12",
                "eHighSpot", "5"})
-        << list({"", "2.000mm + 1.000mm + 0.050mm + 0.030mm = 3.080mm (0.003mm over)",
-               "2.000mm + 0.700mm + 0.050mm + 0.020mm = 2.770mm (0.004mm over)"})
+        << list({"",
+               "2.000mm + 1.000mm + 0.050mm + 0.030mm = 3.080mm (0.003mm over)\n\u26a0 The stack misses by 0.003mm: "
+               "the nearest the drawer holds",
+               "2.000mm + 0.700mm + 0.050mm + 0.020mm = 2.770mm (0.004mm over)\n\u26a0 The stack misses by 0.004mm: "
+               "the nearest the drawer holds"})
         << QStringLiteral("The stacks put the part's centre at an offset of 2.002mm toward 0.016\u00b0, 0.002mm from "
                           "where it was wanted.");
     QTest::newRow("no stock stored: the chart's starting feelers")
         << QString() << calc::TenThousandths{100000} << list({"eOffset", "2", "eToward", "180"})
-        << list({"1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm (0.850mm under)", "", ""})
+        << list({"1.000mm + 0.500mm + 0.300mm + 0.200mm + 0.100mm + 0.050mm = 2.150mm (0.850mm under)\n\u26a0 The "
+                 "stack misses by 0.850mm: the nearest the drawer holds",
+               "", ""})
         << QStringLiteral("The stacks put the part's centre at an offset of 1.433mm toward 180.000\u00b0, 0.567mm "
                           "from where it was wanted.");
 }
@@ -793,7 +801,7 @@ void ShimsOnAnyJawWindowTest::theToleranceChangesTheStacksAndIsRemembered()
         QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.0"));
         QCOMPARE(shown.label("lStack2"),
             QStringLiteral("1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over, none within "
-                           "0.000mm)"));
+                           "0.000mm)\n\u26a0 The stack misses by 0.001mm: the nearest the drawer holds"));
         shown.window->reject();
     }
     QCOMPARE(stored(stores, u"StackTolerance.Value"), QStringLiteral("within mm:0.000"));
@@ -802,8 +810,8 @@ void ShimsOnAnyJawWindowTest::theToleranceChangesTheStacksAndIsRemembered()
     QVERIFY(choice->withinBox()->isChecked());
     QCOMPARE(choice->toleranceEntry()->text(), QStringLiteral("0.000"));
     QCOMPARE(again.label("lStack2"),
-        QStringLiteral(
-            "1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over, none within 0.000mm)"));
+        QStringLiteral("1.500mm + 1.000mm + 0.300mm + 0.050mm + 0.030mm = 2.880mm (0.001mm over, none within 0.000mm)\n"
+                       "\u26a0 The stack misses by 0.001mm: the nearest the drawer holds"));
 }
 
 void ShimsOnAnyJawWindowTest::theCardIsSavedAsAOnePagePdf_data()
@@ -973,8 +981,11 @@ void ShimsOnAnyJawWindowTest::aDeepDrawerIsWrittenOnceWithItsCount()
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
     shown.type("eOffset", QStringLiteral("6"));
     shown.type("eToward", QStringLiteral("45"));
-    const QStringList stacks{QString(), QStringLiteral("0.050mm \u00d7 58 = 2.900mm (0.021mm over)"),
-        QStringLiteral("0.050mm \u00d7 199 = 9.950mm (0.013mm over)")};
+    const QStringList stacks{QString(),
+        QStringLiteral("0.050mm \u00d7 58 = 2.900mm (0.021mm over)\n\u26a0 The stack misses by 0.021mm: the nearest "
+                       "the drawer holds"),
+        QStringLiteral("0.050mm \u00d7 199 = 9.950mm (0.013mm over)\n\u26a0 The stack misses by 0.013mm: the nearest "
+                       "the drawer holds")};
     QCOMPARE((QStringList{shown.label("lStack1"), shown.label("lStack2"), shown.label("lStack3")}), stacks);
     const QString centre = shown.label("lStacksGive");
     QVERIFY2(centre.startsWith(QStringLiteral("The stacks put the part's centre at an offset of")), qPrintable(centre));

@@ -8,6 +8,7 @@ import { el, fill } from './dom';
 import { afterPaint } from './later';
 import { headingWithHelp } from './help';
 import { chooseLanguage, language, languages, numberSeparators, storedLanguage, tr, useLanguage } from './i18n';
+import { keepAnswersInView } from './keep_in_view';
 import { load, probeStorage, save, whenStorageFails } from './storage';
 import type { Tool } from './tool';
 import { tools } from './tools';
@@ -66,6 +67,7 @@ function mount(app: App, tool: Tool) {
     host.append(body);
     if (app.core !== waitingCore || kPaintedBeforeCore.has(tool.id))
         tool.mount(body, app);
+    keepAnswersInView(body);
     document.title = `${tool.title()} · Kestrova`;
 }
 

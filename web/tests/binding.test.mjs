@@ -143,6 +143,26 @@ describe('stacks', () => {
         assert.deepEqual([twice.groups, twice.blades, twice.total], [[{ blade: '0.050mm', times: 4 }], 4, '0.200mm']);
         assert.deepEqual(call('kestrova_stack', '0.65', MM, stock, 'x', MM), { bad: { within: 'notPlain' } });
     });
+
+    test('a stack that misses its shim is marked, and the thickness searched for is shown as the command line shows it', () => {
+        // thickness, drawer, tolerance; whether it misses, how far, the thickness shown
+        const cases = [
+            ['0.65', 'mm:0.050;0.100;0.500', '', false, '0.001mm', '0.650mm'],
+            // 3.0005 is searched as typed and shown as 3.001: the 3.000 stack is a thousandth under.
+            ['3.0005', 'mm:1.000;x3', '', false, '0.001mm', '3.001mm'],
+            ['0.7', 'mm:0.050;0.100;0.500', '', true, '0.050mm', '0.700mm'],
+            ['0.7', 'mm:0.050;0.100;0.500', '0.05', false, '0.050mm', '0.700mm'],
+            ['0.7', 'mm:0.050;0.100;0.500', '0.01', true, '0.050mm', '0.700mm'],
+            // The chart's starting feelers cannot reach 2.850: every blade, 0.700 under.
+            ['2.85', 'mm:0.050;0.100;0.200;0.300;0.500;1.000', '', true, '0.700mm', '2.850mm'],
+        ];
+        for (const [thickness, drawer, within, misses, by, wanted] of cases) {
+            const answer = call('kestrova_stack', thickness, MM, drawer, within, MM);
+            assert.equal(answer.stack.misses === true, misses, `${thickness} within '${within}' misses`);
+            assert.equal(answer.stack.off ?? answer.stack.lessThan, by, thickness);
+            assert.equal(answer.wanted, wanted, thickness);
+        }
+    });
 });
 
 describe('the chart', () => {

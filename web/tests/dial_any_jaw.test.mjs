@@ -67,6 +67,17 @@ describe('the dial correction', () => {
             { offset: '1.000', toward: '180.000', shimsInUse: ['1.500', '0.000', '0.000'], reading: '6.000', highSpot: '180.000' });
     });
 
+    test('a stack far from the shim says it misses; one near does not', () => {
+        // 50 / 10 mm, 2 wanted, 3 used, the dial swings 4.15: 2.888 to use.
+        const far = dial(['50', '10', '2', '3', '4.15']).stack;
+        assert.equal(far.total, '2.150mm');
+        assert.equal(far.misses, true);
+        assert.equal(far.offBy, '0.738mm');
+        assert.ok(!('misses' in dial(['50', '10', '2', '3', '4.15'], DRAWER, '0.02').stack));
+        const jaws = anyJaw('50', '10', { offset: '2', toward: '0' }, { drawer: 'mm:1.000' });
+        assert.ok(jaws.stacks.some((stack) => stack && stack !== 'tooDeep' && stack.misses === true));
+    });
+
     test('the stack from the drawer and what it gives, as correct --stock --within says', () => {
         const answer = dial(['50', '10', '2', '3', '4.15'], 'mm:1.000;0.900;0.850;0.800;0.700;0.250;0.130;0.030;0.020', '0.01');
         assert.deepEqual(answer.stack, {

@@ -156,7 +156,8 @@ class DialAndAnyJaw(PageTestCase):
             self.assertTrue(b.visible("#dial-any-jaw"), seen)
         elif code == 3:
             self.assertEqual(figures(warning, comma)[-1:], figures(err)[-1:], seen)
-            self.assertEqual(figures(result), [], seen)
+            # No shim, in words with what it would take: the offset the command line packs for.
+            self.assertEqual(figures(result, comma), figures(err.splitlines()[0])[-1:], seen)
         elif code == 2:
             self.assertNotEqual(warning, "", seen)
             self.assertEqual(figures(result), [], seen)

@@ -23,11 +23,13 @@ import {
     stackChoiceLine,
     stackDistance,
     stackLine,
+    stackOffBy,
     type SetUpCard,
     type StackAnswer,
 } from './card';
 import { unitName } from './dial';
 import { toleranceControl, toleranceForCore } from './dial_stacks';
+import { stackMissLine } from './stack_miss';
 
 const kContext = 'kestrova::ui::ShimsOnAnyJawWindow';
 const kForm = 'ShimsOnAnyJaw';
@@ -255,6 +257,9 @@ export const anyJaw: Tool = {
             for (let i = 0; i < 3; ++i) {
                 setText(shimValues[i], shown ? answer.shims![i] : '\u2014');
                 setText(stackTexts[i], shown ? jawStackText(answer.stacks?.[i]) : '');
+                const stack = shown ? answer.stacks?.[i] : null;
+                setText(stackMisses[i], stack && stack !== 'tooDeep' ? stackMissLine(stack.misses, stackOffBy(stack)) : '');
+                stackMisses[i].hidden = stackMisses[i].textContent === '';
             }
             setText(stacksGive, shown ? stacksGiveText(answer) : '');
             const message = problems === null ? anyJawMessage(answer) : { text: '', bad: false };
@@ -337,13 +342,16 @@ export const anyJaw: Tool = {
 
         const shimValues: HTMLElement[] = [];
         const stackTexts: HTMLElement[] = [];
+        const stackMisses: HTMLElement[] = [];
         const jawBoxes = [1, 2, 3].map((jaw) => {
             const labelId = `anyjaw-shim${jaw}-label`;
             const value = el('output', { id: `anyjaw-shim${jaw}`, class: 'result-value', 'aria-live': 'polite', 'aria-labelledby': labelId });
             const stack = el('p', { id: `anyjaw-stack${jaw}`, class: 'jaw-stack', 'aria-live': 'polite' });
+            const miss = el('p', { id: `anyjaw-stack${jaw}-miss`, class: 'stack-miss', 'aria-live': 'polite', hidden: true });
             shimValues.push(value);
             stackTexts.push(stack);
-            return el('div', { class: 'result' }, el('span', { id: labelId, class: 'result-label' }, tr(kForm, `Jaw ${jaw}`)), value, stack);
+            stackMisses.push(miss);
+            return el('div', { class: 'result' }, el('span', { id: labelId, class: 'result-label' }, tr(kForm, `Jaw ${jaw}`)), value, stack, miss);
         });
         const info = el('p', { id: 'anyjaw-info', class: 'hint' });
         const stacksGive = el('p', { id: 'anyjaw-stacks-give', 'aria-live': 'polite' });

@@ -20,6 +20,7 @@ export interface StackAnswer {
     offBy?: string;
     lessThan?: string;
     noneWithin?: string;
+    misses?: true;
 }
 
 // "1.000mm + 0.050mm × 3 = 1.150mm", thickest first; "none = 0.000mm".

@@ -11,7 +11,9 @@ import type { Later } from '../later';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, unitChoice } from '../widgets';
 import type { StackAnswer } from './stack_words';
-import { stackChoiceLine } from './stack_words';
+import { stackChoiceLine, stackOffBy } from './stack_words';
+import { stackMissMark } from './stack_miss';
+import { rowWindow } from './row_window';
 import { toleranceControl, toleranceForCore } from './dial_stacks';
 
 interface OffsetRow { given: string; packing: string | null; swing: string | null; count?: number }
@@ -37,6 +39,12 @@ function stackCell(stack: StackAnswer, unitMark: string): string {
         return alone(stack.groups[0].blade);
     const blades = stack.groups.map((g) => (g.times === 1 ? alone(g.blade) : tr('StackText', '%1 \u00d7 %2', alone(g.blade), g.times)));
     return `${blades.join(' + ')} = ${alone(stack.total)}`;
+}
+
+// The cell with its mark where the stack misses its packing, as the desktop's chart marks it.
+function markedStackCell(stack: StackAnswer, unitMark: string): string {
+    const mark = stackMissMark(stack.misses, stackOffBy(stack));
+    return mark === '' ? stackCell(stack, unitMark) : `${stackCell(stack, unitMark)} ${mark}`;
 }
 
 // A cell's text; null where the part falls through.
@@ -152,7 +160,7 @@ export const chart: Tool = {
                         return false;
                     const [stackTd, offsetTd] = waiting[r].cells;
                     if (found.stack) {
-                        showCell(stackTd, stackCell(found.stack, unitMark), true);
+                        showCell(stackTd, markedStackCell(found.stack, unitMark), true);
                         showCell(offsetTd, found.offset ?? null);
                     } else {
                         showCell(stackTd, found.tooDeep ? tr('ChartPage', 'too many blades to search') : '', true);
@@ -164,7 +172,7 @@ export const chart: Tool = {
             if (answer.byPacking) {
                 setTitles(packings, tr('ShimChart', 'Offset for each packing'),
                     [titled(tr('ShimChart', 'Packing')), titled(tr('ShimChart', 'Offset')), titled(tr('ShimChart', 'Swing')), tr('ChartPage', 'Held')]);
-                setRows(packings, answer.byPacking.map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
+                packingRows.show(answer.byPacking.map((row) => [row.blade, row.offset, row.swing, String(row.held)]));
                 packingsShown = packingsFor;
             }
         };
@@ -181,6 +189,12 @@ export const chart: Tool = {
         const rangeProblem = noticeView('chart-range-problem', 'problem');
         const offsets = table('chart-offsets', '');
         const packings = table('chart-packings', '');
+        // A deep drawer's rows: only those in view are drawn.
+        const packingRows = rowWindow(packings, (tr, cells) => {
+            while (tr.cells.length > cells.length)
+                tr.deleteCell(-1);
+            cells.forEach((text, c) => showCell(tr.cells[c] ?? tr.insertCell(), text));
+        });
         const offsetsWrap = el('div', { class: 'table-wrap' }, offsets);
         const packingsWrap = el('div', { class: 'table-wrap' }, packings,
             el('p', {}, el('a', { href: '#drawer', id: 'chart-open-drawer' }, tr('Web', 'Your drawer'))));

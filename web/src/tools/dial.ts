@@ -9,9 +9,9 @@
 import type { App } from '../app';
 import type { Problems } from '../core';
 import { el, fill, setText } from '../dom';
-import { decimalEntry } from '../entry';
+import { decimalEntry, forCore } from '../entry';
 import { tr } from '../i18n';
-import { load, save } from '../storage';
+import { load } from '../storage';
 import type { Tool } from '../tool';
 import { noticeView, problemLines, resultView, unitChoice } from '../widgets';
 import type { Scene } from './any_jaw_drawing';
@@ -28,6 +28,7 @@ import {
     type StackAnswer,
 } from './card';
 import { toleranceControl, toleranceForCore } from './dial_stacks';
+import { stackMissLine } from './stack_miss';
 
 const kContext = 'kestrova::ui::TDialCorrection';
 const kForm = 'DialCorrection';
@@ -107,6 +108,19 @@ export function dialReason(answer: DialAnswer): { text: string; bad: boolean } {
         return { text: tr(kContext, 'With a shim that thick the part falls through: check the shim used.'), bad: true };
     default:
         return { text: '', bad: false };
+    }
+}
+
+// The large answer where no shim under this jaw gives the offset, in the
+// desktop's words: "none" there read as "take the shim out" (0.000mm).
+export function noShimWorks(answer: DialAnswer): string {
+    switch (answer.outcome) {
+    case 'fallsThrough':
+        return tr(kContext, 'No shim under this jaw works: it would have to pack for an offset of %1', answer.packedFor ?? '');
+    case 'shimUsedFallsThrough':
+        return tr(kContext, 'None until the shim used holds the part');
+    default:
+        return tr(kContext, 'No shim under this jaw works');
     }
 }
 
@@ -193,9 +207,9 @@ export const dial: Tool = {
         // The shim used starts as the calculator's packing, the first time.
         if (load('entry.dial.shimUsed') === null) {
             const packing = app.core.call<{ result?: string }>(
-                'kestrova_packing', app.entry('diameter'), app.entry('offset'), app.entry('width'), unit());
+                'kestrova_packing', forCore(app.entry('diameter')), forCore(app.entry('offset')), forCore(app.entry('width')), unit());
             if (packing.result)
-                save('entry.dial.shimUsed', packing.result.replace(/(mm|")$/, ''));
+                app.setEntry('dial.shimUsed', packing.result.replace(/(mm|")$/, '').replace('.', app.separators().decimal));
         }
         let answer: DialAnswer = {};
         const update = () => {
@@ -206,10 +220,14 @@ export const dial: Tool = {
             problem.show(problems ?? []);
             runsAt.show(answer.runsAt ?? '');
             chuckError.show(answer.chuckError ?? '');
-            shim.show(answer.outcome === undefined ? '' : answer.shim ?? tr(kContext, 'none'));
+            shim.show(answer.outcome === undefined ? '' : answer.shim ?? noShimWorks(answer));
+            // Words where a figure stands otherwise: set smaller, so that they read as a sentence.
+            shimOutput.classList.toggle('result-words', answer.outcome !== undefined && answer.shim === undefined);
             setText(stack, answer.stack ? stackLine(answer.stack)
                 : answer.tooDeep ? tr(kContext, 'The stock has too many blades, too fine, to search through.') : '');
             setText(stackGives, dialStackGives(answer));
+            setText(stackMiss, answer.stack ? stackMissLine(answer.stack.misses, stackOffBy(answer.stack)) : '');
+            stackMiss.hidden = stackMiss.textContent === '';
             stackBox.hidden = !answer.stack && !answer.tooDeep;
             const reason = problems === null ? (answer.missing ? { text: missingText(answer.missing), bad: false } : dialReason(answer)) : { text: '', bad: false };
             why.show(reason.bad ? reason.text.split('\n') : []);
@@ -225,9 +243,11 @@ export const dial: Tool = {
         const runsAt = resultView('dial-runs-at', tr(kForm, 'The part runs at an offset of'));
         const chuckError = resultView('dial-chuck-error', tr(kForm, 'The chuck\'s error'));
         const shim = resultView('dial-result', tr(kForm, 'Shim to use instead'));
+        const shimOutput = shim.box.querySelector('output')!;
         const stack = el('p', { id: 'dial-stack', class: 'stack-line', 'aria-live': 'polite' });
         const stackGives = el('p', { id: 'dial-stack-gives', 'aria-live': 'polite' });
-        const stackBox = el('div', { class: 'dial-stack' }, el('h3', {}, tr(kForm, 'Its stack from the drawer')), stack, stackGives);
+        const stackMiss = el('p', { id: 'dial-stack-miss', class: 'stack-miss', 'aria-live': 'polite', hidden: true });
+        const stackBox = el('div', { class: 'dial-stack' }, el('h3', {}, tr(kForm, 'Its stack from the drawer')), stack, stackMiss, stackGives);
         // The reason when the answer is a shim: plain words, read out when they change.
         const noteBox = el('div', { id: 'dial-note', role: 'status', 'aria-live': 'polite' });
         const note = {
@@ -252,7 +272,8 @@ export const dial: Tool = {
             el('div', { class: 'entries' }, shimUsed.row, reading.row),
             problem.box,
             el('div', { class: 'columns' },
-                el('div', {}, shim.box, runsAt.box, chuckError.box, noteBox, why.box, checkSetUp.box),
+                // The warning right under the answer it explains: both stay in view above a phone's keyboard.
+                el('div', {}, shim.box, why.box, runsAt.box, chuckError.box, noteBox, checkSetUp.box),
                 el('div', {}, stackBox, tolerance.box)),
             el('div', { class: 'buttons' }, anyJaw),
             cardControls('dial', () => {

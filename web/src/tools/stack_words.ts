@@ -13,6 +13,7 @@ export interface StackAnswer {
     off?: string;
     lessThan?: string;
     noneWithin?: string;
+    misses?: true;
 }
 
 // "0.500mm + 0.050mm × 2 = 0.600mm"; "none = 0.000mm".
@@ -22,11 +23,16 @@ export function stackLine(stack: StackAnswer): string {
     return `${blades.length === 0 ? tr('StackText', 'none') : blades.join(' + ')} = ${stack.total}`;
 }
 
+// How far the stack is from its shim: "0.012mm", or "less than 0.001mm".
+export function stackOffBy(stack: StackAnswer): string {
+    return stack.lessThan !== undefined ? tr('StackText', 'less than %1', stack.lessThan) : stack.off ?? '';
+}
+
 // "exact", "0.002mm over", "less than 0.001mm under, none within 0.010mm".
 export function stackDistance(stack: StackAnswer): string {
     if (stack.exact)
         return tr('StackText', 'exact');
-    const by = stack.lessThan !== undefined ? tr('StackText', 'less than %1', stack.lessThan) : stack.off ?? '';
+    const by = stackOffBy(stack);
     const text = tr('StackText', stack.over ? '%1 over' : '%1 under', by);
     return stack.noneWithin !== undefined ? tr('StackText', '%1, none within %2', text, stack.noneWithin) : text;
 }
