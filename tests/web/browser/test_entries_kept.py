@@ -82,3 +82,15 @@ class EntriesKept(PageTestCase):
         app.set_language(b, "en")
         app.open_tool(b, "anyjaw")
         self.assertEqual(b.value(app.entry("anyjaw", "toward")), "22.5")
+
+    def test_the_dial_starts_from_the_calculators_packing_in_any_language(self):
+        # The shim used is first the calculator's packing, read from entries
+        # typed with the language's separator.
+        b = self.browser
+        app.set_language(b, "de")
+        app.open_tool(b, "calculator")
+        app.fill_calculator(b, {"diameter": "50,5", "offset": "2,5", "width": "10"})
+        packing = app.calculator_answer(b)
+        self.assertRegex(packing, r"^\d+,\d{3}mm$")
+        app.open_tool(b, "dial")
+        self.assertEqual(self.browser.value(app.entry("dial", "packing")), packing[:-2])
