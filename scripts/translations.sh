@@ -48,8 +48,10 @@ lupdate_for() {
 
 # The guide's catalogues, brought up to date with its English in FOLDER
 # (docs/guide, or a copy of its po/ folder's parent to compare with).
-guide_update() { # FOLDER
-    guide_po4a "$(echo $listed)" --no-translations --srcdir "$guide_folder" --destdir "$1" >/dev/null
+guide_update() { # FOLDER [PO4A OPTION...]
+    local folder=$1
+    shift
+    guide_po4a "$(echo $listed)" --no-translations "$@" --srcdir "$guide_folder" --destdir "$folder" >/dev/null
 }
 
 # Each untranslated or fuzzy entry of a .po file, one a line: the file and
@@ -84,12 +86,15 @@ guide_check() { # WORK_FOLDER
     done
     mkdir -p "$work/guide"
     cp -r docs/guide/po "$work/guide/"
-    guide_update "$work/guide"
+    # --force: the copies are newer than the English, which po4a would
+    # otherwise take for catalogues already up to date; the creation date
+    # it then writes anew is no change.
+    guide_update "$work/guide" --force
     for po in docs/guide/po/guide.pot $(for code in $listed; do echo docs/guide/po/$code.po; done); do
         if [[ ! -f "$po" ]]; then
             echo "FAILED: $po is missing (scripts/translations.sh update makes it)" >&2
             failed=1
-        elif ! diff -u "$po" "$work/guide/po/$(basename "$po")" >"$work/guide.diff"; then
+        elif ! diff -u -I '^"POT-Creation-Date: ' "$po" "$work/guide/po/$(basename "$po")" >"$work/guide.diff"; then
             echo "FAILED: $po is not up to date with the guide's English (scripts/translations.sh update, then translate):" >&2
             head -n 40 "$work/guide.diff" >&2
             failed=1

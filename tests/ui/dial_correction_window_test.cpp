@@ -285,7 +285,7 @@ void DialCorrectionWindowTest::aReadingThatCannotBeAsksToCheckTheSetUp_data()
     QTest::newRow("the chuck's error larger than the shim")
         << "3"
         << "10"
-        << "none"
+        << "No shim under this jaw works"
         << "The shim used gives an offset of 2.000mm by itself, and the reading puts the part at 5.000mm: that "
            "cannot be. Check the set-up (the shim, the jaw it is under, the dial on the part) and read the dial "
            "again.";

@@ -539,8 +539,10 @@ void ShimsOnAnyJawWindowTest::useTheShimsShownPutsInTheStacks()
     shown.type("eOffset", QStringLiteral("3"));
     shown.type("eToward", QStringLiteral("90"));
     QCOMPARE(shown.shims(), list({"2.598mm", "0.000mm", "5.196mm"}));
-    // A stack's total: after its last "=", or its one blade, before the distance in brackets.
-    const QRegularExpression total(QStringLiteral("(?:= )?(\\d+\\.\\d{3})mm \\([^()]*\\)$"));
+    // A stack's total: after its last "=", or its one blade, before the distance in brackets at the end of
+    // its first line (a line saying that the stack misses may follow).
+    const QRegularExpression total(
+        QStringLiteral("(?:= )?(\\d+\\.\\d{3})mm \\([^()]*\\)$"), QRegularExpression::MultilineOption);
     QStringList totals;
     for (const char *stack : {"lStack1", "lStack2", "lStack3"}) {
         const QRegularExpressionMatch match = total.match(shown.label(stack));
