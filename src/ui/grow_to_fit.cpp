@@ -112,7 +112,7 @@ void growToFitItsContents(QWidget *window)
     // As large as that, or as the screen's free area allows; then the
     // contents scroll, with room across for the scroll bar.
     const QRect free = window->screen()->availableGeometry();
-    const QSize most = free.size() - frameOf(window);
+    const QSize most = roomOnScreen(window);
     if (wanted.height() > most.height())
         wanted.rwidth() = std::max(wanted.width(), width + area->verticalScrollBar()->sizeHint().width());
     wanted = wanted.boundedTo(most);
@@ -126,5 +126,7 @@ void growToFitItsContents(QWidget *window)
     if (window->isVisible())
         keepOnScreen(window, free);
 }
+
+QSize roomOnScreen(const QWidget *window) { return window->screen()->availableGeometry().size() - frameOf(window); }
 
 } // namespace kestrova::ui

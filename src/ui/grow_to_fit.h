@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace kestrova::ui {
@@ -18,5 +19,9 @@ void scrollWhereTheScreenEnds(QWidget *window);
 // it under the user, only to the screen; a window shown is moved back onto
 // the screen where growing took it past an edge.
 void growToFitItsContents(QWidget *window);
+
+// The most a window can be on its screen's free area, frame aside: what a
+// window that lays itself out differently on a small screen measures by.
+QSize roomOnScreen(const QWidget *window);
 
 } // namespace kestrova::ui

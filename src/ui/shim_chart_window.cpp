@@ -15,6 +15,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -27,6 +28,7 @@
 #include <QPagedPaintDevice>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -34,6 +36,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <numeric>
@@ -180,8 +183,8 @@ TShimChart::TShimChart(calc::TenThousandths diameter, calc::TenThousandths width
     NiceSettings1->setStoreLocations(stores);
 
     attachHandlers();
-    FormCreate(this);           // errors reach whoever opens the chart
-    growToFitItsContents(this); // no larger than the screen, at any scale: past that the contents scroll
+    FormCreate(this); // errors reach whoever opens the chart
+    fitToScreen();
 }
 
 TShimChart::~TShimChart()
@@ -289,9 +292,57 @@ void TShimChart::changeEvent(QEvent *event)
         showInfo();
         showOffsets();
         showPackings();
-        growToFitItsContents(this); // the words of another language
+        fitToScreen(); // the words of another language
     }
     QDialog::changeEvent(event);
+}
+
+void TShimChart::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Moved to another screen, or the screen's scale or free area changed,
+    // the panes are placed for the room there.
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TShimChart::followScreen, Qt::UniqueConnection);
+    followScreen(screen());
+}
+
+void TShimChart::followScreen(QScreen *now)
+{
+    if (m_screen != now) {
+        if (m_screen != nullptr)
+            m_screen->disconnect(this);
+        m_screen = now;
+        if (now != nullptr) {
+            const auto refit = [this] { fitToScreen(); };
+            connect(now, &QScreen::availableGeometryChanged, this, refit);
+            connect(now, &QScreen::logicalDotsPerInchChanged, this, refit);
+            connect(now, &QScreen::physicalDotsPerInchChanged, this, refit);
+        }
+    }
+    fitToScreen();
+}
+
+void TShimChart::fitToScreen()
+{
+    placePanes();
+    growToFitItsContents(this); // no larger than the screen, at any scale: past that the contents scroll
+}
+
+void TShimChart::placePanes()
+{
+    // The chart and the drawer side by side where the screen has the room
+    // for both across, a scroll bar beside them; else the drawer goes under
+    // the chart, where the height scrolls and the width need not. The order
+    // of the controls, and so of Tab, is the same either way.
+    QBoxLayout *panes = ui->chartsLayout;
+    panes->setDirection(QBoxLayout::LeftToRight);
+    QLayout *contents = ui->mainLayout;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    contents->activate();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (contents->totalMinimumSize().width() + scrollBar > roomOnScreen(this).width())
+        panes->setDirection(QBoxLayout::TopToBottom);
 }
 
 void TShimChart::RangeChange(QObject *) { showOffsets(); }

@@ -9,6 +9,7 @@
 #include <QPageSize>
 
 class QPagedPaintDevice;
+class QScreen;
 class QTimer;
 
 #include <functional>
@@ -91,9 +92,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void attachHandlers();
+    // The panes placed for the room on the window's screen, then the window
+    // fitted to its contents there.
+    void fitToScreen();
+    void placePanes();
+    void followScreen(QScreen *now); // the screen the window is on, and whose changes it follows: fitted to it
     // The part, the jaws and the limit above the tables.
     void showInfo();
     void showOffsets();
@@ -133,6 +140,7 @@ private:
     QString m_loadedTolerance; // the tolerance choice as loaded or last saved
     mutable std::unordered_map<calc::TenThousandths, StackFinding> m_stacks; // by packing
     StackSource m_stackSource;
+    QScreen *m_screen = nullptr;
     QTimer *m_moreStacksInView = nullptr; // goes on with the rows in view after the window has answered
 };
 

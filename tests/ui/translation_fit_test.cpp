@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -182,6 +184,8 @@ private Q_SLOTS:
     void windowFits_data();
     void windowFits();
     void calculatorKeepsItsEnglishLayout();
+    void chartNeedsNoSidewaysScroll_data();
+    void chartNeedsNoSidewaysScroll();
 
 private:
     test::TemporaryStores m_stores;
@@ -286,6 +290,59 @@ void TranslationFitTest::calculatorKeepsItsEnglishLayout()
         QCoreApplication::processEvents();
         QCOMPARE(calculator.size(), size);
         QCOMPARE(layoutOf(&calculator), english);
+    }
+}
+
+void TranslationFitTest::chartNeedsNoSidewaysScroll_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const ui::Language &language : ui::languages())
+        QTest::addRow("%s", qPrintable(language.code)) << language.code;
+}
+
+// On a laptop's 1280 x 800 screen, at 100 % and at 150 %, every control
+// of the shim chart is in view across: the drawer goes under the chart
+// where the two have no room side by side, and only the height scrolls.
+// At 100 % the two stay side by side, as designed.
+void TranslationFitTest::chartNeedsNoSidewaysScroll()
+{
+    QFETCH(QString, language);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    // The logical width, a whole number of pixels, is the screen's rounded down.
+    if (screen->geometry().width() * screen->devicePixelRatio() < 1279)
+        QSKIP("the screen is narrower than a laptop's");
+    QVERIFY(ui::setLanguage(language));
+
+    ui::TShimChart chart(kPart.diameter, kPart.width, 1, m_stores.locations());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCoreApplication::processEvents(); // the fit once the window is shown
+
+    const auto *area = chart.findChild<QScrollArea *>(QStringLiteral("scrolledContents"));
+    QVERIFY(area != nullptr);
+    const QWidget *view = area->viewport();
+    QVERIFY2(area->widget()->width() <= view->width(),
+        qPrintable(QStringLiteral("the contents are %1 wide in a view of %2")
+                       .arg(area->widget()->width())
+                       .arg(view->width())));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    for (const char *name : {"gOffsets", "gPackings", "bClose"}) {
+        const auto *widget = chart.findChild<QWidget *>(QLatin1String(name));
+        const QRect inView(widget->mapTo(view, QPoint(0, 0)), widget->size());
+        QVERIFY2(inView.left() >= 0 && inView.right() < view->width(),
+            qPrintable(QStringLiteral("%1 spans %2 to %3, out of the %4 in view")
+                           .arg(QLatin1String(name))
+                           .arg(inView.left())
+                           .arg(inView.right())
+                           .arg(view->width())));
+    }
+    const QRect offsets = chart.findChild<QWidget *>(QStringLiteral("gOffsets"))->geometry();
+    const QRect packings = chart.findChild<QWidget *>(QStringLiteral("gPackings"))->geometry();
+    if (screen->devicePixelRatio() == 1.0) {
+        QVERIFY(packings.left() > offsets.right());
+        QCOMPARE(packings.top(), offsets.top());
+    } else {
+        QVERIFY(packings.top() > offsets.bottom());
     }
 }
 
