@@ -189,6 +189,8 @@ class DialAndAnyJaw(PageTestCase):
         # The same reading, there: the shims under jaws 2 and 3 the dial named.
         code, _, err = cli(*dial_args(values, "mm"))
         self.assertEqual(code, 4)
+        # Without the line that asks to check the set-up, last when the reading cannot be.
+        err = "".join(line for line in err.splitlines(keepends=True) if "cannot be" not in line)
         jaws = [figures(app.shown(b, "#anyjaw-shim%d" % j)) for j in (2, 3)]
         self.assertEqual([j[0] for j in jaws], [figures(err)[-4], figures(err)[-2]])
 

@@ -83,6 +83,8 @@ class EntriesKept(PageTestCase):
         app.open_tool(b, "anyjaw")
         self.assertEqual(b.value(app.entry("anyjaw", "toward")), "22.5")
 
+
+class DialStartsFromTheCalculator(PageTestCase):
     def test_the_dial_starts_from_the_calculators_packing_in_any_language(self):
         # The shim used is first the calculator's packing, read from entries
         # typed with the language's separator.

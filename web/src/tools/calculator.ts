@@ -113,9 +113,11 @@ export const calculator: Tool = {
         host.append(
             unitChoice(app, 'calculator-unit'),
             el('div', { class: 'entries' }, diameter.row, offset.row, width.row),
-            hint,
+            // The answer and its warning right under the entries, so that both
+            // stay in view above a phone's keyboard; the line saying what is
+            // typed under them.
             el('div', { class: 'columns' },
-                el('div', {}, result.box, warning.box, problem.box),
+                el('div', {}, result.box, warning.box, problem.box, hint),
                 drawingBox),
             cardControls('calculator', () => packingCard(app,
                 { diameter: diameter.value(), offset: offset.value(), width: width.value() }, labels())),
